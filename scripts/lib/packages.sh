@@ -1,0 +1,34 @@
+# shellcheck shell=bash disable=SC2034
+# The Debian packages behind each job, and `need`, which installs those that are missing.
+
+native_packages=(cmake ninja-build g++ libsdl2-dev libgl-dev libglm-dev libfmt-dev rapidjson-dev libfreetype-dev
+    fonts-dejavu-core libcurl4-openssl-dev ca-certificates zlib1g-dev libzstd-dev)
+playing_packages=(libgl1 libgl1-mesa-dri libglx-mesa0)
+windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
+test_build_packages=(googletest libcpp-httplib-dev libssl-dev pkg-config)
+sanitizer_packages=(clang libclang-rt-dev llvm)
+
+need() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "This needs what Debian calls: $*" >&2
+        echo "Going on as if your system's equivalents are installed." >&2
+        return
+    fi
+
+    local package missing=()
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    local as_root=()
+    if ((EUID == 0)); then
+        echo "Installing ${missing[*]}" >&2
+    else
+        echo "Installing with sudo: ${missing[*]}" >&2
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrovane {
+
+constexpr std::int64_t nsPerMs = 1'000'000;
+
+/// The monotonic clock, the same on every thread.
+std::int64_t monotonicNs();
+
+inline std::int64_t monotonicMs() {
+    return monotonicNs() / nsPerMs;
+}
+
+void sleepMs(int milliseconds);
+
+} // namespace kestrovane
