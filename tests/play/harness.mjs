@@ -1,0 +1,252 @@
+// Plays the real program from outside: on a display of its own, with real key and mouse events.
+// Whatever is started here takes the running test `t`, and is cleaned up when that test ends.
+
+import { execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+export const nativeBuild = process.env.KESTROVANE_BUILD_DIR ?? path.join(root, 'build/release');
+export const windowsBuild = path.join(nativeBuild, '../windows');
+
+/** Polls until `probe` gives something truthy, and returns that. */
+export async function until(what, probe, { seconds = 60, everyMs = 50 } = {}) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+        const found = await probe();
+        if (found) return found;
+        if (Date.now() > deadline) throw new Error(`Gave up waiting for ${what}`);
+        await sleep(everyMs);
+    }
+}
+
+const cleanUps = new WeakMap();
+
+/** Like `t.after`, but last in, first out: a game must end before its display and its folder go. */
+export function atEnd(t, cleanUp) {
+    if (!cleanUps.has(t)) {
+        cleanUps.set(t, []);
+        t.after(async () => {
+            for (const each of cleanUps.get(t)) await each();
+        });
+    }
+    cleanUps.get(t).unshift(cleanUp);
+}
+
+export function scratchFolder(t) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrovane-'));
+    atEnd(t, () => fs.rmSync(folder, { recursive: true, force: true }));
+    return folder;
+}
+
+/** A running program. `out` and `err` grow as it prints; `exit` resolves to its exit code, or the fatal signal. */
+export class Program {
+    out = '';
+    err = '';
+    running = true;
+
+    constructor(t, [command, ...args], { env = {}, cwd } = {}) {
+        this.child = spawn(command, args, { cwd, env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
+        this.child.stdout.setEncoding('utf8').on('data', (text) => (this.out += text.replaceAll('\r', '')));
+        this.child.stderr.setEncoding('utf8').on('data', (text) => (this.err += text.replaceAll('\r', '')));
+        const exited = once(this.child, 'exit');
+        // Wine's services inherit the pipes and may outlive the program, so its last words get only a moment.
+        const drained = Promise.race([once(this.child, 'close'), exited.then(() => sleep(1000, null, { ref: false }))]);
+        this.exit = drained.then(() => exited).then(([code, signal]) => code ?? signal);
+        this.exit.then(() => (this.running = false));
+        atEnd(t, () => this.stop());
+    }
+
+    /** Waits until either stream matches, and returns the match. */
+    printed(pattern) {
+        return until(`${pattern}`, () => {
+            const match = this.out.match(pattern) ?? this.err.match(pattern);
+            if (!match && !this.running) throw new Error(`It ended without ${pattern}:\n${this.out}${this.err}`);
+            return match;
+        });
+    }
+
+    async stop() {
+        this.child.kill('SIGTERM');
+        const force = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+        await this.exit;
+        clearTimeout(force);
+        this.child.stdout.destroy();
+        this.child.stderr.destroy();
+    }
+}
+
+/** An RGB image, read from a binary PPM. */
+export class Picture {
+    constructor(ppm) {
+        const [header, width, height] = ppm.toString('latin1', 0, 32).match(/^P6\n(\d+) (\d+)\n255\n/);
+        this.width = Number(width);
+        this.height = Number(height);
+        this.bytes = ppm.subarray(header.length);
+    }
+
+    /** The pixel that shows a point of the 1280 x 800 canvas. */
+    fromCanvas(x, y) {
+        const scale = Math.min(this.width / 1280, this.height / 800);
+        return [Math.floor((x - 640) * scale + this.width / 2), Math.floor((y - 400) * scale + this.height / 2)];
+    }
+
+    /** Whether the canvas point has the colour 0xRRGGBB, give or take what shines through a panel. */
+    shows(x, y, colour) {
+        const [column, row] = this.fromCanvas(x, y);
+        const pixel = this.bytes.subarray(3 * (row * this.width + column));
+        return [16, 8, 0].every((shift, channel) => Math.abs(pixel[channel] - ((colour >> shift) & 255)) <= 8);
+    }
+
+    /** The share of pixels in a canvas rectangle that differ visibly from those of a picture of the same size. */
+    differenceFrom(other, [x, y, width, height] = [0, 0, 1280, 800]) {
+        const [left, top] = this.fromCanvas(x, y);
+        const [right, bottom] = this.fromCanvas(x + width, y + height);
+        let differing = 0;
+        for (let row = top; row < bottom; ++row) {
+            for (let at = 3 * (row * this.width + left); at < 3 * (row * this.width + right); at += 3) {
+                differing += [at, at + 1, at + 2].some((byte) => Math.abs(this.bytes[byte] - other.bytes[byte]) > 24);
+            }
+        }
+        return differing / ((right - left) * (bottom - top));
+    }
+}
+
+/** A virtual screen with a window manager, so that focus, minimising, full screen and closing are all real. */
+export class Desktop {
+    static async start(t) {
+        const desktop = new Desktop();
+        const server = new Program(t, ['Xvfb', '-displayfd', '1', '-screen', '0', '1440x900x24', '-noreset']);
+        desktop.env = { DISPLAY: `:${(await server.printed(/^(\d+)\n/))[1]}` };
+        await new Program(t, ['openbox', '--sm-disable', '--startup', 'echo managing'], desktop).printed(/managing/);
+        return desktop;
+    }
+
+    /** Runs a tool on this display to its end and returns its output as bytes. */
+    async tool(command, ...args) {
+        const options = { env: { ...process.env, ...this.env }, encoding: 'buffer', maxBuffer: 1 << 26, timeout: 60e3 };
+        return (await promisify(execFile)(command, args.map(String), options)).stdout;
+    }
+
+    async xdotool(...args) {
+        return String(await this.tool('xdotool', ...args)).trim();
+    }
+
+    async clipboard() {
+        return String(await this.tool('xclip', '-out', '-selection', 'clipboard'));
+    }
+
+    /** Offers `text` on the clipboard until the test ends. */
+    async copy(t, text) {
+        const file = path.join(scratchFolder(t), 'clipboard');
+        fs.writeFileSync(file, text);
+        new Program(t, ['xclip', '-quiet', '-selection', 'clipboard', file], this);
+        await until('the clipboard', async () => (await this.clipboard().catch(() => '')) === text);
+    }
+}
+
+/** The game's window, alone on its desktop. Keys go by their X names: 'Return', 'w', 'ctrl+v'. */
+export class GameWindow {
+    static async find(desktop) {
+        const search = () => desktop.xdotool('search', '--onlyvisible', '--name', '^Kestrovane$').catch(() => '');
+        const window = Object.assign(new GameWindow(), { desktop, id: await until('the window', search) });
+        await window.focus();
+        return window;
+    }
+
+    focus = () => this.desktop.xdotool('windowactivate', '--sync', this.id);
+    press = (...keys) => this.desktop.xdotool('key', ...keys);
+    hold = (...keys) => this.desktop.xdotool('keydown', ...keys);
+    release = (...keys) => this.desktop.xdotool('keyup', ...keys);
+    close = () => this.desktop.tool('wmctrl', '-i', '-c', this.id);
+
+    async resize(width, height) {
+        await this.desktop.xdotool('windowsize', this.id, width, height);
+        await this.waitFor('the new size', (picture) => picture.width === width && picture.height === height);
+    }
+
+    /** Clicks a point of the canvas. */
+    async click(x, y) {
+        const [column, row] = (await this.picture()).fromCanvas(x, y);
+        await this.desktop.xdotool('mousemove', '--window', this.id, column, row, 'click', 1);
+    }
+
+    async picture() {
+        const grab = `xwd -silent -nobdrs -id ${this.id} | xwdtopnm -quiet | pamdepth -quiet 255`;
+        return new Picture(await this.desktop.tool('sh', '-c', grab));
+    }
+
+    /** Waits for a picture that passes `test`, and returns it. */
+    waitFor(what, test, { seconds = 60, everyMs = 150 } = {}) {
+        const look = async () => {
+            const picture = await this.picture().catch(() => null);
+            return picture && test(picture) && picture;
+        };
+        return until(what, look, { seconds, everyMs });
+    }
+
+    /** Waits until one of `screens` is up, and returns its picture. */
+    waitForScreen(name, options) {
+        return this.waitFor(`the ${name} screen`, screens[name], options);
+    }
+}
+
+export const colours = { navy: 0x071d30, gold: 0xffd347, button: 0x12354a, accent: 0x6df6e1, ink: 0xfffcf0 };
+
+/** Each screen, told by flat colours that no other has in those places. */
+export const screens = {
+    title: (picture) => picture.shows(812, 80, colours.accent) && picture.shows(640, 762, colours.navy),
+    guide: (picture) => picture.shows(234, 131, colours.gold) && picture.shows(175, 400, colours.navy),
+    race: (picture) => picture.shows(40, 90, 0xff583c) && picture.shows(1240, 690, colours.navy),
+    paused: (picture) => picture.shows(640, 208, colours.navy) && picture.shows(430, 490, colours.button),
+    results: (picture) => picture.shows(380, 316, 0x22455a) && picture.shows(225, 400, colours.navy),
+};
+
+/** The command that runs a Windows program, and the environment it needs. */
+export function underWine(executable) {
+    const env = {
+        WINEPREFIX: process.env.WINEPREFIX ?? path.join(windowsBuild, 'wine'),
+        WINEDLLOVERRIDES: 'mscoree,mshtml=',
+        WINEDEBUG: '-all',
+        LC_ALL: 'C.UTF-8',
+    };
+    return { command: ['wine', executable], env };
+}
+
+/** A folder with the Windows program as a player would have it, with the stand-in for SDL2.dll. */
+function installWindowsGame(t) {
+    const folder = scratchFolder(t);
+    fs.copyFileSync(path.join(windowsBuild, 'sdl_stand_in/SDL2.dll'), path.join(folder, 'SDL2.dll'));
+    fs.copyFileSync(path.join(windowsBuild, 'kestrovane.exe'), path.join(folder, 'kestrovane.exe'));
+    return path.join(folder, 'kestrovane.exe');
+}
+
+/** Starts the game, silent and with no best times unless `env` says otherwise. `system` is 'linux' or 'windows'. */
+export function launchGame(t, args, { system = 'linux', desktop, env = {}, cwd = scratchFolder(t) } = {}) {
+    const program =
+        system === 'windows' ? underWine(installWindowsGame(t)) : { command: [path.join(nativeBuild, 'kestrovane')] };
+    const quiet = { KESTROVANE_MUTE: '1', KESTROVANE_SERVER: undefined, XDG_DATA_HOME: cwd, LP_NUM_THREADS: '2' };
+    return new Program(t, [...program.command, ...args], {
+        cwd,
+        env: { ...quiet, LOCALAPPDATA: undefined, ...program.env, ...desktop?.env, ...env },
+    });
+}
+
+/** Starts the game on a desktop and waits for its window, made small because every pixel is drawn by the CPU. */
+export async function playGame(t, args = [], { size = [512, 320], ...options } = {}) {
+    const desktop = options.desktop ?? (await Desktop.start(t));
+    const game = launchGame(t, args, { ...options, desktop });
+    const window = await GameWindow.find(desktop);
+    if (size) await window.resize(...size);
+    return { game, window, desktop };
+}
+
+/** Starts the stand-in room server on a free port and returns its origin. */
+export async function startRoomServer(t) {
+    return (await new Program(t, [path.join(nativeBuild, 'room_server'), '0']).printed(/http:\S+(?=\n)/))[0];
+}
