@@ -109,4 +109,7 @@ struct CourseSample {
 /// Defined for every distance: before the start and past the last profile point the river runs straight on.
 CourseSample sampleCourse(const Course& course, float distance);
 
+/// The `waterHeight` of `sampleCourse` without the rest of its work.
+float waterHeightAt(const Course& course, float distance);
+
 } // namespace kestrovane
