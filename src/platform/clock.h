@@ -5,6 +5,7 @@
 namespace kestrovane {
 
 constexpr std::int64_t nsPerMs = 1'000'000;
+constexpr std::int64_t nsPerSecond = 1000 * nsPerMs;
 
 /// The monotonic clock, the same on every thread.
 std::int64_t monotonicNs();
