@@ -94,4 +94,12 @@ struct Scene {
     std::span<const SceneInstance> placed() const { return {instances.data(), count}; }
 };
 
+/// All that the renderer reads of one view. It borrows the records, for the length of one call.
+struct ViewDescription {
+    const SceneBlock& block;
+    std::span<const SceneInstance> instances;
+    std::span<const UiInstance> overlay; ///< Painted in this order.
+    const AtlasPixels* atlas = nullptr;  ///< Null while the pixels last handed over still hold.
+};
+
 } // namespace kestrovane
