@@ -9,6 +9,11 @@ namespace kestrovane {
 
 enum class RoomOp : std::uint8_t { create, join, sync, start, leave };
 
+/// The other ops are made from a seat, and carry its token.
+constexpr bool asksForSeat(RoomOp op) {
+    return op == RoomOp::create || op == RoomOp::join;
+}
+
 /// Proves to the server whose seat it is. Never shown and never logged.
 using SeatToken = std::array<char, 36>;
 
@@ -40,6 +45,11 @@ struct RoomAnswer {
     PerBoat<bool> players{};              ///< Which seats are taken.
     std::optional<RaceSnapshot> snapshot; ///< Not yet checked.
 };
+
+/// A request in the name of the seat that was given `answer`.
+constexpr RoomRequest requestFrom(const RoomAnswer& answer, RoomOp op) {
+    return {.op = op, .code = answer.code, .token = answer.token};
+}
 
 enum class RoomResultKind : std::uint8_t {
     room,        ///< `answer` holds it.

@@ -9,7 +9,12 @@
 
 namespace kestrovane {
 
-/// Takes requests to the server and brings their results back, each within the deadline of its op.
+/// After this long a request counts as unreachable. A leave gets little time because quitting waits for it.
+constexpr std::int64_t deadlineMs(RoomOp op) {
+    return op == RoomOp::leave ? 750 : 5000;
+}
+
+/// Takes requests to the server and brings their results back, each within its deadline.
 class RoomCourier {
 public:
     virtual ~RoomCourier() = default;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "online/room_client.h"
+#include "platform/clipboard.h"
 
 // The lobby and the room that the player is in. Main thread only.
 
 namespace kestrovane {
-
-struct Clipboard;
 
 enum class LobbyScreen : std::uint8_t { none, raceOnline, joinRace, raceRoom, raceInProgress, afterRace };
 
@@ -36,6 +35,7 @@ struct OnlineSession {
     std::optional<RoomRequest> deferredLeave; ///< Goes out when that request has ended.
 
     constexpr bool lobbyOpen() const { return lobbyScreen != LobbyScreen::none; }
+    constexpr bool codeComplete() const { return codeLength == roomCodeLength; }
     constexpr bool isHost() const { return inRoom && room.seat == hostSeat; }
 };
 
@@ -50,6 +50,8 @@ struct OnlineContext {
 /// Opens a lobby screen, or closes it for `none`. Lets go of held inputs and pauses an offline race.
 void openMenuScreen(GameState& state, OnlineSession& session, LobbyScreen screen);
 
+constexpr float failureStatusSeconds = 6;
+
 /// `text` must be static.
 void showStatus(OnlineSession& session, std::string_view text, float seconds);
 
@@ -60,6 +62,9 @@ enum class SendLeave : bool { no, yes };
 
 /// Ends the session and gives the local game back. With a `reason`, a static text, the online menu opens to show it.
 void leaveOnlineSession(OnlineContext online, std::string_view reason, SendLeave sendLeave);
+
+/// Launches the deferred leave, if there is one, unless it must still wait for a request in flight.
+void sendDeferredLeave(OnlineSession& session, RoomClient& client);
 
 /// At exit: ends the request in flight and gives up the seat. Waits for two leave requests at most.
 void closeRoomClient(RoomClient& client, const OnlineSession& session);

@@ -36,6 +36,8 @@ struct RaceSnapshotBoat {
     std::uint32_t pickupCount;
 };
 
+constexpr std::array<char, 4> snapshotMagic{'K', 'V', 'R', '1'};
+
 /// The bytes of this record are the wire format. Any bytes are a `RaceSnapshot`; few pass `checkRaceSnapshot`.
 struct RaceSnapshot {
     std::array<char, 4> magic;
