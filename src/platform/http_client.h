@@ -45,7 +45,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     /// Blocks until the whole answer is in `buffer`, however long that takes. One call at a time, on any thread.
-    HttpAnswer post(const HttpPost& request, std::span<char> buffer);
+    HttpAnswer post(const HttpPost& post, std::span<char> buffer);
 
     /// From any thread: makes the running `post` return promptly, and every later one until `resume`.
     void cancel();
