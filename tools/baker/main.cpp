@@ -1,6 +1,7 @@
 // Turns the game's models and its font into C++ tables, so that the executable needs no data file.
 
 #include "baker/baked.h"
+#include "baker/font.h"
 
 #include <cstdio>
 #include <fstream>
@@ -10,7 +11,10 @@
 namespace kestrovane::baker {
 namespace {
 
-Baked bake(std::string_view asset, [[maybe_unused]] std::span<char*> inputs) {
+Baked bake(std::string_view asset, std::span<char*> inputs) {
+    if (asset == "font" && inputs.size() == 1) {
+        return bakeFont(inputs[0]);
+    }
     return {.refusal = "cannot bake \"" + std::string(asset) + "\" from these inputs"};
 }
 
