@@ -39,8 +39,8 @@ bool writeTimes(const char* path, const PersonalBest& times) {
     if (!file) {
         return false;
     }
-    const bool printed =
-        std::fprintf(file, "%.6f %.6f %.6f\n", double{times[0]}, double{times[1]}, double{times[2]}) > 0;
+    const FixedText<160> line("{:.6f} {:.6f} {:.6f}\n", times[0], times[1], times[2]);
+    const bool printed = std::fputs(line.cString(), file) >= 0;
     // A full disk shows only here, when the buffer is written out.
     const bool closed = std::fclose(file) == 0;
     return printed && closed;
