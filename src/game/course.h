@@ -109,7 +109,17 @@ struct CourseSample {
 /// Defined for every distance: before the start and past the last profile point the river runs straight on.
 CourseSample sampleCourse(const Course& course, float distance);
 
-/// The `waterHeight` of `sampleCourse` without the rest of its work.
+/// The part of a `CourseSample` that the profile alone decides.
+struct CrossSection {
+    float centre = 0;
+    float halfWidth = 0;
+    float bendSlope = 0;
+    float lineX = 0;
+};
+
+// Parts of `sampleCourse`, each with the same bits and without the work of the others.
+CrossSection crossSectionAt(const Course& course, float distance);
 float waterHeightAt(const Course& course, float distance);
+float rapidsAt(const Course& course, float distance);
 
 } // namespace kestrovane
