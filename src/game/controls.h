@@ -10,4 +10,10 @@ Inputs sampleLocalControls(const GameState& state);
 /// The player whom the pad in `slot` drives.
 std::size_t padPlayer(const LocalSetup& setup, std::size_t slot);
 
+/// While racing, keeps a new press of anyone's surge or item key for the next fixed step.
+void latchKeyPress(GameState& state, Key key);
+
+/// The same for a button of the pad that drives `player`.
+void latchPadPress(GameState& state, std::size_t player, PadButton button);
+
 } // namespace kestrovane

@@ -6,6 +6,9 @@ namespace kestrovane {
 
 constexpr float countdownSeconds = 3;
 
+/// Changes phase, leaving behind the toast, the unsimulated time and the pending presses of the old one.
+void enterPhase(GameState& state, Phase phase);
+
 /// The river of the current round. A cup begins on the selected river and visits the others in order.
 RiverKind currentRiver(const GameState& state);
 
