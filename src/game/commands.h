@@ -10,4 +10,7 @@ void handleCommandKey(GameState& state, Key key);
 /// Applies the command that `button` stands for in the current phase, if any.
 void padButtonCommand(GameState& state, PadButton button);
 
+/// Presses whatever button the current screen shows at `point` of the canvas.
+void handleClick(GameState& state, Point point);
+
 } // namespace kestrovane
