@@ -1,0 +1,114 @@
+#include "phone/http/response_writer.h"
+
+#include "base/fixed_text.h"
+#include "phone/http/canned.h"
+
+#include <array>
+#include <functional>
+
+namespace kestrovane {
+namespace {
+
+constexpr std::size_t maxResponseHeadBytes = 12288;
+
+using HeadText = FixedText<maxResponseHeadBytes>;
+
+void writeHeadWithLength(HeadText& head, std::uint16_t status, std::size_t length) {
+    head.append("HTTP/1.1 {} {}\r\nContent-Length: {}\r\nConnection: close\r\n", status, reasonPhrase(status), length);
+}
+
+/// False for a field that could break out of its line. The writer's own length stands alone, so another is dropped.
+bool writeHeader(HeadText& head, const HeaderField& field) {
+    if (!isHeaderToken(field.name) || !isFieldText(field.value)) {
+        return false;
+    }
+    if (!isFramingHeader(field.name)) {
+        head.append("{}: {}\r\n", field.name, field.value);
+    }
+    return true;
+}
+
+bool writeHead(HeadText& head, const Response& response) {
+    writeHeadWithLength(head, response.status, response.body.size());
+    bool sound = response.contentType.empty() || writeHeader(head, {"Content-Type", response.contentType});
+    for (const HeaderField& field : response.headers) {
+        sound = sound && writeHeader(head, field);
+    }
+    return sound && !failed(head.append("\r\n").error());
+}
+
+void stageAnswer(Connection& connection, std::string_view head, std::string_view body) {
+    appendOutput(connection, head);
+    if (body.size() <= maxInlineBodyBytes) {
+        appendOutput(connection, body);
+        finishAnswer(connection, CloseReason::answered);
+    } else {
+        connection.body = body;
+        pumpBody(connection);
+    }
+    flushOutput(connection);
+}
+
+bool liesWithin(std::string_view text, std::span<const char> area) {
+    constexpr std::less<> before;
+    return !before(text.data(), area.data()) && before(text.data(), area.data() + area.size());
+}
+
+void answerRequest(HttpServer& server, const ServerEvent& event, RequestHandler handler) {
+    const Connection* connection = findConnection(server, event.connectionId);
+    if (connection == nullptr) {
+        return;
+    }
+    std::array<char, responseScratchBytes> scratch{};
+    Response response = handler(connection->request.framer.bytes().substr(0, event.requestLength), scratch);
+    // Such a body would still be going out when the scratch is long gone.
+    if (response.body.size() > maxInlineBodyBytes && liesWithin(response.body, scratch)) {
+        response = {.status = 500, .body = "response exceeds inline scratch buffer"};
+    }
+    writeResponse(server, event.connectionId, response);
+}
+
+} // namespace
+
+void writeResponse(HttpServer& server, std::uint32_t connectionId, const Response& response) {
+    Connection* connection = findConnection(server, connectionId);
+    if (connection == nullptr || !connection->started) {
+        return;
+    }
+    const bool headOnly = connection->request.framer.method == HttpMethod::head;
+    if (HeadText head; writeHead(head, response)) {
+        stageAnswer(*connection, head, headOnly ? std::string_view() : response.body);
+    } else {
+        sendRawResponse(server, connectionId, headOnly ? canned::internalErrorHead : canned::internalError);
+    }
+}
+
+ErrorCode sendRawResponse(HttpServer& server, std::uint32_t connectionId, std::string_view text) {
+    Connection* connection = findConnection(server, connectionId);
+    if (connection == nullptr) {
+        return ErrorCode::UnknownConn;
+    }
+    if (!connection->started) {
+        return ErrorCode::HandshakeIncomplete;
+    }
+    if (text.size() > outputBufferBytes) {
+        return ErrorCode::BufferTooSmall;
+    }
+    flushOutput(*connection);
+    if (connection->staging.size() + text.size() > outputBufferBytes) {
+        closeConnection(server, *connection, CloseReason::outputStalled);
+        return ErrorCode::WriteStalled;
+    }
+    sendCanned(*connection, text, CloseReason::answered);
+    return ErrorCode::None;
+}
+
+void answerRequests(HttpServer& server, RequestHandler handler) {
+    for (collectEvents(server); !server.eventQueue.empty(); collectEvents(server)) {
+        if (const ServerEvent event = server.eventQueue.pop(); event.kind == ServerEvent::Kind::request) {
+            answerRequest(server, event, handler);
+        }
+    }
+}
+
+} // namespace kestrovane

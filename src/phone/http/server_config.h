@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kestrovane {
+
+struct ServerConfig {
+    std::int64_t idleTimeoutNs = 2500 * nsPerMs;    ///< Without a byte in or out.
+    std::int64_t requestTimeoutNs = 2500 * nsPerMs; ///< From the first byte of a request to its last.
+    std::int64_t drainLimitNs = 75 * nsPerMs;       ///< For the requests under way when the server is stopped.
+    std::size_t maxBody = 80;
+};
+
+} // namespace kestrovane
