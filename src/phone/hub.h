@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace kestrovane {
 
@@ -32,5 +33,17 @@ PadControls takeSeatControls(PhoneHub& hub, std::size_t seat, std::int64_t nowMs
 bool isSeatConnected(PhoneHub& hub, std::size_t seat, std::int64_t nowMs);
 
 void publishSnapshot(PhoneHub& hub, const PhoneSnapshot& snapshot);
+
+// The server's side.
+
+/// What a phone is told.
+struct PhoneState {
+    PerPhoneSeat<bool> busy{};
+    PhoneSnapshot snapshot;
+};
+
+/// Applies the packet, if there is one, and copies the state that results, in one hold of the lock. Nothing when
+/// another phone holds the packet's seat.
+std::optional<PhoneState> exchangeWithHub(PhoneHub& hub, const std::optional<PadPacket>& packet, std::int64_t nowMs);
 
 } // namespace kestrovane
