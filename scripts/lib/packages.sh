@@ -7,6 +7,9 @@ playing_packages=(libgl1 libgl1-mesa-dri libglx-mesa0)
 windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
 test_build_packages=(googletest libcpp-httplib-dev libssl-dev pkg-config)
 sanitizer_packages=(clang libclang-rt-dev llvm)
+checking_packages=(clang-format clang-tidy shellcheck git glslang-tools wine wine64 xvfb xauth xdotool xclip openbox
+    wmctrl x11-apps netpbm openssl chromium)
+bench_packages=(libbenchmark-dev wrk nginx-light curl)
 
 need() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -1,0 +1,23 @@
+# `cmake --install build/<preset> --prefix FOLDER` makes a folder to hand to a player.
+install(TARGETS kestrovane RUNTIME DESTINATION .)
+install(FILES docs/playing.txt DESTINATION . RENAME README.txt)
+
+# The notices of all that is compiled into the executable, as the packages it was built from state them.
+function(install_notice name package)
+    set(notice "/usr/share/doc/${package}/copyright")
+    if(EXISTS "${notice}")
+        file(REAL_PATH "${notice}" notice)
+        install(FILES "${notice}" DESTINATION licences RENAME ${name}.txt)
+    else()
+        install(CODE "message(FATAL_ERROR \"The licence notice of ${name} is missing: ${notice}\")")
+    endif()
+endfunction()
+
+install_notice(DejaVu-fonts fonts-dejavu-core)
+install_notice(fmt libfmt-dev)
+install_notice(GLM libglm-dev)
+install_notice(RapidJSON rapidjson-dev)
+if(WIN32)
+    install_notice(zlib libz-mingw-w64)
+    install_notice(MinGW-w64 mingw-w64-common)
+endif()
