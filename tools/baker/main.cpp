@@ -2,6 +2,7 @@
 
 #include "baker/baked.h"
 #include "baker/font.h"
+#include "baker/mesh_library.h"
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,9 @@ namespace kestrovane::baker {
 namespace {
 
 Baked bake(std::string_view asset, std::span<char*> inputs) {
+    if (asset == "meshes" && inputs.empty()) {
+        return bakeMeshes(catalogueModels());
+    }
     if (asset == "font" && inputs.size() == 1) {
         return bakeFont(inputs[0]);
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "assets/colours.h"
+
+#include <glm/glm.hpp>
+
+namespace kestrovane::baker {
+
+/// A colour whose channels run from 0 to 1, or a factor on one. Only the baker clips it, at the very end.
+struct Paint {
+    glm::dvec3 channels;
+
+    constexpr Paint(double red, double green, double blue) : channels(red, green, blue) {}
+    constexpr Paint(Rgb colour = white)
+        : Paint((colour >> 16) / 255.0, (colour >> 8 & 0xff) / 255.0, (colour & 0xff) / 255.0) {}
+};
+
+/// The same hue, darker or lighter.
+constexpr Paint operator*(Paint paint, double brightness) {
+    return {paint.channels.x * brightness, paint.channels.y * brightness, paint.channels.z * brightness};
+}
+
+/// The paint that shows as `shown` once the scene has multiplied it by `tint`.
+constexpr Paint operator/(Paint shown, Paint tint) {
+    return {shown.channels.x / tint.channels.x, shown.channels.y / tint.channels.y, shown.channels.z / tint.channels.z};
+}
+
+} // namespace kestrovane::baker
