@@ -1,0 +1,18 @@
+// Keeps the leak checker to our own leaks, among them a clipboard text that is never given back to SDL.
+
+#include "platform/library.h"
+
+namespace kestrovane {
+namespace {
+
+/// What SDL keeps in its static variables would look lost once the library is unloaded, so it stays.
+const Library residentSdl = loadLibrary(sdlFileName);
+
+} // namespace
+
+/// SDL leaves its connection to the desktop's message bus open, for fear of other users in the process.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(readability-identifier-naming)
+    return "leak:libdbus-1.so";
+}
+
+} // namespace kestrovane
