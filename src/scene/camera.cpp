@@ -32,7 +32,7 @@ float lookDownAmount(const Course& course, float distance, float boatY) {
         if (distance < fall.distance - 16 || distance > fall.distance + 32) {
             continue;
         }
-        const float foot = sampleCourse(course, fall.distance + fallLength).waterHeight;
+        const float foot = waterHeightAt(course, fall.distance + fallLength);
         const float toFall = distance < fall.distance ? fall.height : std::max(boatY - foot, 0.F);
         amount += smoothstep((distance - fall.distance + 16) / 16) * toFall;
     }
@@ -41,8 +41,8 @@ float lookDownAmount(const Course& course, float distance, float boatY) {
 
 Subject observe(const Course& course, const Boat& boat) {
     const CourseSample river = sampleCourse(course, boat.distance);
-    const float centreAhead = sampleCourse(course, boat.distance + 10).centre;
-    const float centreBehind = sampleCourse(course, boat.distance - 6).centre;
+    const float centreAhead = crossSectionAt(course, boat.distance + 10).centre;
+    const float centreBehind = crossSectionAt(course, boat.distance - 6).centre;
     const float y = river.waterHeight + boat.height;
     const float atStart = clamp01(1 - boat.distance / 11);
     return {.course = course,
@@ -60,7 +60,7 @@ Subject observe(const Course& course, const Boat& boat) {
 /// An eye `back` metres upstream of the boat. It stays clear of the water, which after a fall is far above the boat.
 glm::vec3 eyeBehind(const Subject& subject, float x, float rise, float back) {
     const float distance = subject.boat.distance - back;
-    const float lowest = sampleCourse(subject.course, distance).waterHeight + 1.8F;
+    const float lowest = waterHeightAt(subject.course, distance) + 1.8F;
     return {x, std::max(subject.y + rise, lowest), -distance};
 }
 

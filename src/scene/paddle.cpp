@@ -6,7 +6,7 @@ namespace kestrovane {
 namespace {
 
 float liftOverBank(const Stage& stage, glm::vec3 tip) {
-    const CourseSample river = sampleCourse(stage.course, -tip.z);
+    const CrossSection river = crossSectionAt(stage.course, -tip.z);
     return clamp01((std::abs(tip.x - river.centre) - river.halfWidth + 0.67F) * 1.7F);
 }
 

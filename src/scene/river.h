@@ -26,8 +26,8 @@ float riverRowEnd(const Course& course, float start);
 float bankHeight(RiverKind river);
 
 /// The corners of the facets along one station, from the left bank to the right.
-using CrossSection = std::array<glm::vec3, 9>;
-CrossSection riverCrossSection(const Course& course, const RiverStation& station, float timeSeconds);
+using FacetCorners = std::array<glm::vec3, 9>;
+FacetCorners riverCrossSection(const Course& course, const RiverStation& station, float timeSeconds);
 
 /// The colour of the row's facet whose centroid is at `x`, `z`.
 Rgb waterFacetColor(const RiverLook& look, const RiverRow& row, float x, float z, float timeSeconds);

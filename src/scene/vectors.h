@@ -2,9 +2,7 @@
 
 #include "base/maths.h"
 
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
 
 #include <array>
 #include <cmath>

@@ -12,7 +12,7 @@ void facet(Stage& stage, const RiverRow& row, glm::vec3 first, glm::vec3 second,
 
 } // namespace
 
-CrossSection riverCrossSection(const Course& course, const RiverStation& station, float timeSeconds) {
+FacetCorners riverCrossSection(const Course& course, const RiverStation& station, float timeSeconds) {
     const auto& [distance, river] = station;
     const float reach = river.halfWidth + 0.16F;
     const float level = -0.024F;
@@ -21,7 +21,7 @@ CrossSection riverCrossSection(const Course& course, const RiverStation& station
     const float longWave = 0.88F * distance - 2.81F * timeSeconds;
     Random random = drawsFor(distance, course.seed, 0x1de3e9eb);
 
-    CrossSection points;
+    FacetCorners points;
     points.front() = station.point(river.centre - reach, level);
     points.back() = station.point(river.centre + reach, level);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
@@ -51,8 +51,8 @@ Rgb waterFacetColor(const RiverLook& look, const RiverRow& row, float x, float z
 }
 
 void emitWaterFacets(Stage& stage, const RiverRow& row) {
-    const CrossSection start = riverCrossSection(stage.course, row.start, stage.time);
-    const CrossSection end = riverCrossSection(stage.course, row.end, stage.time);
+    const FacetCorners start = riverCrossSection(stage.course, row.start, stage.time);
+    const FacetCorners end = riverCrossSection(stage.course, row.end, stage.time);
     const bool evenRow = row.even();
     for (std::size_t cell = 0; cell + 1 < start.size(); ++cell) {
         // The diagonals alternate like the squares of a chessboard, or the water would look combed.
