@@ -44,7 +44,8 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, void* details
         const SharedExchange exchange = *share;
         const bool broke = status == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR;
         exchange->error = broke ? static_cast<WINHTTP_ASYNC_RESULT*>(details)->dwError : ERROR_SUCCESS;
-        exchange->receivedLength = length;
+        exchange->receivedLength =
+            status == WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE ? *static_cast<DWORD*>(details) : length;
         SetEvent(exchange->stepDone.get());
     }
 }
@@ -133,9 +134,7 @@ private:
         BodyDecoder body(header(WINHTTP_QUERY_CONTENT_ENCODING), buffer);
         std::size_t total = 0;
         while (body.failure() == HttpFailure::none) {
-            const DWORD error = await(WinHttpReadData(handle_.get(), exchange_->received.data(),
-                                                      static_cast<DWORD>(exchange_->received.size()), nullptr));
-            if (error != ERROR_SUCCESS) {
+            if (const DWORD error = receive(); error != ERROR_SUCCESS) {
                 return {.failure = failureOfRead(error)};
             }
             if (exchange_->receivedLength == 0) {
@@ -146,6 +145,16 @@ private:
             body.feed({exchange_->received.data(), exchange_->receivedLength});
         }
         return body.finish(status);
+    }
+
+    /// Asks for no more than has arrived, since a read may wait for its whole buffer and could then not be cancelled.
+    DWORD receive() const {
+        const DWORD error = await(WinHttpQueryDataAvailable(handle_.get(), nullptr));
+        if (error != ERROR_SUCCESS || exchange_->receivedLength == 0) {
+            return error;
+        }
+        const DWORD wanted = std::min<DWORD>(exchange_->receivedLength, sizeof exchange_->received);
+        return await(WinHttpReadData(handle_.get(), exchange_->received.data(), wanted, nullptr));
     }
 
     /// WinHTTP may report a body that the server cut short as a body that ended.

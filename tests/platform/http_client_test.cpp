@@ -1,0 +1,162 @@
+#include "platform/body_decoder.h"
+#include "platform/http_client.h"
+#include "support/build.h"
+#include "support/http/scripted_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+
+namespace kestrovane {
+namespace {
+
+using namespace std::literals;
+
+// "paddle " twenty times, as the usual tools pack it.
+constexpr std::size_t plainLength = 140;
+const std::string gzipped = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\x48\x4c\x49\xc9\x49\x55\x28\x18\x0c\x14\x00"
+                            "\x0f\xd3\x22\x2f\x8c\x00\x00\x00"s;
+const std::string deflated = "\x78\x9c\x2b\x48\x4c\x49\xc9\x49\x55\x28\x18\x0c\x14\x00\x0e\xf2\x32\xc9"s;
+const std::string zstandard = "\x28\xb5\x2f\xfd\x04\x58\x75\x00\x00\x38\x70\x61\x64\x64\x6c\x65\x20\x01\x00\x02\x51\xc5"
+                              "\x08\xfb\xb2\xef\x48"s;
+
+std::string plain() {
+    std::string text;
+    while (text.size() < plainLength) {
+        text += "paddle ";
+    }
+    return text;
+}
+
+HttpAnswer postTo(HttpClient& client, const std::string& origin, std::span<char> buffer, std::string_view body = "{}") {
+    return client.post({origin + "/api/room", "Kestrovane/1", "application/json", body}, buffer);
+}
+
+TEST(BodyDecoder, FillsItsBufferExactlyHoweverTheBytesAreSplit) {
+    const struct {
+        std::string_view coding;
+        std::string coded;
+    } cases[] = {
+        {"", plain()},
+        {"GZip", gzipped},
+        {"deflate", deflated},
+#ifdef KESTROVANE_HAS_ZSTD
+        {"zstd", zstandard},
+#endif
+    };
+    for (const auto& [coding, coded] : cases) {
+        for (std::size_t split = 0; split < coded.size(); ++split) {
+            const auto decodeInto = [&, coding = coding, coded = coded](std::span<char> buffer) {
+                BodyDecoder decoder(coding, buffer);
+                decoder.feed(coded.substr(0, split));
+                decoder.feed(coded.substr(split));
+                return decoder.finish(200);
+            };
+            char exact[plainLength];
+            char tooSmall[plainLength - 1];
+            EXPECT_EQ(decodeInto(exact).body, plain()) << coding << " at " << split;
+            EXPECT_EQ(decodeInto(tooSmall).failure, HttpFailure::bodyTooLarge) << coding << " at " << split;
+        }
+    }
+}
+
+TEST(HttpClient, SendsExactlyItsHeadersOverOneKeptConnection) {
+    ScriptedServer server({httpAnswer(200, "one", "Set-Cookie: a=b\r\n"), httpAnswer(404, "two")});
+    HttpClient client;
+    char buffer[16];
+    const std::string longBody(1027, 'x');
+    EXPECT_EQ(postTo(client, server.origin(), buffer).body, "one");
+    EXPECT_EQ(postTo(client, server.origin(), buffer, longBody).status, 404);
+    EXPECT_EQ(server.connections(), 1U);
+
+    std::string request = server.requests().at(1);
+    std::ranges::transform(request, request.begin(), [](char c) { return std::tolower(c); });
+    const std::string lines[] = {
+        "post /api/room http/1.1",   "host: " + server.origin().substr(7), "user-agent: kestrovane/1",
+        "accept-encoding: identity", "content-type: application/json",     "connection: keep-alive",
+        "content-length: 1027",
+    };
+    for (const std::string& line : lines) {
+        const std::size_t at = request.find(line + "\r\n");
+        ASSERT_NE(at, std::string::npos) << line << " is not in " << request;
+        request.erase(at, line.size() + 2);
+    }
+    EXPECT_EQ(request, "\r\n" + longBody);
+}
+
+TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
+    using enum HttpFailure;
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string promised = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n";
+    const struct {
+        const char* name;
+        ScriptedAnswer answer;
+        HttpAnswer expected;
+        std::optional<std::string_view> underWine; ///< Its WinHTTP takes this cut for the answer's end.
+    } cases[] = {
+        {"chunks", {chunked + "2\r\nab\r\n1;x=y\r\nc\r\n0\r\n\r\n"}, {none, 200, "abc"}},
+        {"until the close", {"HTTP/1.1 200 OK\r\n\r\nabc", Afterwards::close}, {none, 200, "abc"}},
+        {"redirect", httpAnswer(302, "moved", "Location: /elsewhere\r\n"), {none, 302, "moved"}},
+        {"challenge", httpAnswer(401, "", "WWW-Authenticate: Basic realm=\"r\"\r\n"), {none, 401, ""}},
+        {"no head", {"", Afterwards::close}, {noAnswer}},
+        {"half a head", {"HTTP/1.1 200 OK\r\nConte", Afterwards::close}, {noAnswer}, ""},
+        {"not HTTP", {"SSH-2.0-Other\r\n\r\n", Afterwards::close}, {noAnswer}},
+        {"unknown coding", httpAnswer(200, "abc", "Content-Encoding: br\r\n"), {unsupportedCoding}},
+        {"oversized", httpAnswer(200, plain()), {bodyTooLarge}},
+        {"bomb", httpAnswer(200, gzipped, "Content-Encoding: gzip\r\n"), {bodyTooLarge}},
+        {"not gzip", httpAnswer(200, "abc", "Content-Encoding: gzip\r\n"), {brokenBody}},
+        {"half a gzip", httpAnswer(200, gzipped.substr(0, 14), "Content-Encoding: gzip\r\n"), {brokenBody}},
+        {"short body", {promised + "abc", Afterwards::close}, {brokenBody}},
+        {"reset in a body", {promised + "abc", Afterwards::reset}, {brokenBody}},
+        {"bad chunk size", {chunked + "2\r\nab\r\nzz\r\n", Afterwards::close}, {badChunks}, "ab"},
+        {"chunks end early", {chunked + "5\r\nab", Afterwards::close}, {badChunks}, "ab"},
+        {"reset in a chunk", {chunked + "5\r\nab", Afterwards::reset}, {brokenBody}, "ab"},
+    };
+    for (const auto& [name, answer, told, underWine] : cases) {
+        const HttpAnswer expected = windowsBuild && underWine ? HttpAnswer{none, 200, *underWine} : told;
+        ScriptedServer server({answer});
+        HttpClient client;
+        char buffer[64];
+        const HttpAnswer got = postTo(client, server.origin(), buffer);
+        EXPECT_EQ(got.failure, expected.failure) << name;
+        EXPECT_EQ(std::pair(got.status, got.body), std::pair(expected.status, expected.body)) << name;
+    }
+}
+
+TEST(HttpClient, CancelsWhereverItIsStuckAndWorksAgainAfterwards) {
+    for (const std::string sent : {"", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc",
+                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"}) {
+        ScriptedServer stuck({{sent}});
+        HttpClient client;
+        char buffer[16];
+        auto answer = std::async(std::launch::async, [&] { return postTo(client, stuck.origin(), buffer); });
+        ASSERT_TRUE(stuck.waitForRequests(1));
+        client.cancel();
+        EXPECT_EQ(answer.get().failure, HttpFailure::cancelled);
+
+        ScriptedServer willing({httpAnswer(200, "yes")});
+        EXPECT_EQ(postTo(client, willing.origin(), buffer).failure, HttpFailure::cancelled);
+        client.resume();
+        EXPECT_EQ(postTo(client, willing.origin(), buffer).body, "yes");
+    }
+}
+
+TEST(HttpClient, CancelsAHandshakeThatIsNeverAnswered) {
+    Listener listener = *openListener(0);
+    HttpClient client;
+    char buffer[16];
+    const std::string origin = "https://127.0.0.1:" + std::to_string(listener.address.port);
+    auto answer = std::async(std::launch::async, [&] { return postTo(client, origin, buffer); });
+    PollEntry knock{listener.socket, {.read = true}};
+    EXPECT_TRUE(pollSockets({&knock, 1}, 60'000));
+    client.cancel();
+    EXPECT_EQ(answer.get().failure, HttpFailure::cancelled);
+
+    closeListener(listener);
+    client.resume();
+    EXPECT_EQ(postTo(client, origin, buffer).failure, HttpFailure::noAnswer);
+}
+
+} // namespace
+} // namespace kestrovane
