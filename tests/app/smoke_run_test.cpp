@@ -1,0 +1,80 @@
+#include "app/capture.h"
+#include "app/smoke_test.h"
+#include "support/gl/fake_gl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The smoke test's verdicts on frames and failures that a real driver will not give to order.
+
+namespace kestrovane {
+namespace {
+
+GlPatch readingBack(Pixel left, Pixel right) {
+    static std::array<Pixel, 2> frame;
+    frame = {left, right};
+    return glPatch("glReadPixels", [](GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void* pixels) {
+        std::ranges::copy(frame, static_cast<Pixel*>(pixels));
+    });
+}
+
+/// A window of 2 x 1 pixels without events, over the idle driver.
+class SmokeRun : public testing::Test {
+protected:
+    void SetUp() override {
+        platform.sdl.PollEvent = [](SDL_Event*) { return 0; };
+        platform.sdl.GL_SwapWindow = [](SDL_Window*) {};
+        platform.sdl.GL_GetDrawableSize = [](SDL_Window*, int* width, int* height) {
+            *width = 2;
+            *height = 1;
+        };
+        ASSERT_TRUE(initGame(*game, idleGl));
+    }
+
+    void TearDown() override { shutdownGame(*game); }
+
+    void expectFailure(std::vector<GlPatch> readback, std::string_view output, std::string_view complaint) {
+        platform.sdl.GL_GetProcAddress = patchedGl(idleGl, std::move(readback));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const bool passed = runSmokeTest(platform, *game);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), complaint);
+        EXPECT_EQ(printed, output);
+        EXPECT_FALSE(passed);
+    }
+
+    PlatformState platform;
+    std::unique_ptr<Game> game = std::make_unique<Game>(Options{.smoke = true}, Clipboard{});
+};
+
+TEST(PixelHash, IsFnv1aOverWholePixelsWithoutAlpha) {
+    EXPECT_EQ(hashPixels(std::array{Pixel{0, 0, 0, 255}}), 0x050c5d1fU);
+    EXPECT_EQ(hashPixels(std::array{Pixel{1, 2, 3, 4}, Pixel{255, 128, 0, 9}}), 0x45da4809U);
+}
+
+TEST_F(SmokeRun, AFrameOfOneColourFailsWhateverItsAlpha) {
+    expectFailure({readingBack({0, 0, 0, 255}, {0, 0, 0, 7})}, "Scene 01  2x1  RGB 117697cd\n",
+                  "Scene 01 returned a blank frame\n");
+    EXPECT_FALSE(isBlank(std::array{Pixel{}, Pixel{}, Pixel{.blue = 1}}));
+}
+
+TEST_F(SmokeRun, EachStepThatFailsSaysSo) {
+    expectFailure({}, "", "OpenGL readback unavailable\n");
+    expectFailure({readingBack({}, {}), glPatch("glGetError", []() -> GLenum { return GL_OUT_OF_MEMORY; })}, "",
+                  "Scene 1 OpenGL error 0x505\n");
+
+    shutdownRenderer(game->renderer);
+    testing::internal::CaptureStderr();
+    const bool passed = runSmokeTest(platform, *game);
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with("UI entries)\nMoxel frame failed\n"));
+    EXPECT_FALSE(passed);
+
+    platform.sdl.GL_GetDrawableSize = [](SDL_Window*, int*, int*) {};
+    expectFailure({}, "", "No drawable surface\n");
+}
+
+} // namespace
+} // namespace kestrovane
