@@ -1,0 +1,205 @@
+#include "base/ascii.h"
+#include "online/fixtures.h"
+#include "platform/clock.h"
+#include "support/allocation_counter.h"
+#include "support/http/scripted_server.h"
+
+#include <gtest/gtest.h>
+
+// The real client, with its threads and sockets.
+
+namespace kestrovane {
+namespace {
+
+struct ConnectedGame : TestGame {
+    ScriptedServer server;
+    std::string origin = server.origin();
+
+    explicit ConnectedGame(std::vector<ScriptedAnswer> script) : server(std::move(script)) { client.origin = origin; }
+    ~ConnectedGame() { client.courier.reset(); }
+
+    void takeSeat() {
+        session.inRoom = true;
+        session.room = testRoom(1);
+    }
+
+    std::string bodyOfRequest(std::size_t index) const {
+        return std::string(cutAt(server.requests().at(index), "\r\n\r\n").after);
+    }
+};
+
+RoomResult awaitResult(RoomClient& client) {
+    for (;; sleepMs(1)) {
+        if (const std::optional<RoomResult> result = collectRoomResult(client)) {
+            return *result;
+        }
+    }
+}
+
+/// The message, or else the kind.
+std::string_view outcomeOf(RoomClient& client, RoomOp op) {
+    constexpr std::string_view kinds[] = {"room", "message", "unreachable", "left"};
+    if (const ErrorCode error = launchRoomRequest(client, testRequest(op)); failed(error)) {
+        return errorName(error);
+    }
+    const RoomResult result = awaitResult(client);
+    return result.kind == RoomResultKind::message ? result.message : kinds[static_cast<int>(result.kind)];
+}
+
+template <typename Work>
+std::int64_t millisecondsOf(Work work) {
+    const std::int64_t start = monotonicMs();
+    work();
+    return monotonicMs() - start;
+}
+
+constexpr std::string_view unavailable = "Room unavailable. Check the code and try again.";
+constexpr std::string_view noOnlinePlay = "Online play is unavailable on this server.";
+
+TEST(RoomClient, PostsJsonToTheRoomPathAndKeepsItsConnection) {
+    ConnectedGame game({httpAnswer(200, answerJson()), httpAnswer(200, answerJson())});
+    EXPECT_EQ(outcomeOf(game.client, RoomOp::join), "room");
+    EXPECT_EQ(outcomeOf(game.client, RoomOp::sync), "room");
+    EXPECT_EQ(game.server.connections(), 1U);
+    EXPECT_EQ(game.bodyOfRequest(0), R"({"op":"join","code":"K7MP2X"})");
+
+    const std::string request = game.server.requests().at(0);
+    EXPECT_TRUE(request.starts_with("POST /api/room HTTP/1.1\r\n")) << request;
+    for (const char* const value : {": Kestrovane/1\r\n", ": application/json\r\n"}) {
+        EXPECT_NE(request.find(value), std::string::npos) << request;
+    }
+}
+
+TEST(RoomClient, EveryStatusHasItsOutcome) {
+    using enum RoomOp;
+    const struct {
+        int status;
+        std::string_view outcome;
+        RoomOp op = join;
+        std::string body = {};
+    } cases[] = {
+        {500, "unreachable"},
+        {503, "unreachable", leave},
+        {408, "unreachable"},
+        {429, "unreachable"},
+        {401, noOnlinePlay},
+        {301, noOnlinePlay},
+        {302, noOnlinePlay},
+        {303, noOnlinePlay},
+        {307, noOnlinePlay},
+        {308, noOnlinePlay},
+        {403, "Your seat expired. Join a new room.", sync},
+        {403, "This server refused the request.", start},
+        {404, "Room closed or expired. Check the code."},
+        {409, "Room full. All four boats are taken.", join, "awfully busy"},
+        {409, "Race underway. Ask the host for a new room.", join, "FULL"},
+        {304, unavailable},
+        {400, unavailable},
+        {201, unavailable, join, answerJson()},
+        {200, "left", leave, std::string(16384, '?')},
+        {200, "unreachable", leave, std::string(16385, '?')},
+        {200, "That server did not return a Kestrovane room.", join, "<html>"},
+        {200, "Update Kestrovane on every device.", sync, answerJson({{"snapshot", R"("AAAA")"}})},
+    };
+    for (const auto& [status, outcome, op, body] : cases) {
+        ConnectedGame game({httpAnswer(status, body, "Location: /elsewhere\r\n"), httpAnswer(200, answerJson())});
+        EXPECT_EQ(outcomeOf(game.client, op), outcome) << status;
+    }
+}
+
+TEST(RoomClient, OnlyABodyThatBreaksOffIsWorthTellingThePlayer) {
+    const struct {
+        const char* name;
+        ScriptedAnswer answer;
+        std::string_view outcome;
+    } cases[] = {
+        {"no head", {"", Afterwards::close}, "unreachable"},
+        {"an unknown coding", httpAnswer(200, answerJson(), "Content-Encoding: br\r\n"), "unreachable"},
+        {"bad chunks",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\nzz\r\n", Afterwards::close},
+         "unreachable"},
+        {"a cut body", {"HTTP/1.1 500 Oh\r\nContent-Length: 9\r\n\r\n{", Afterwards::close}, unavailable},
+        {"bad gzip", httpAnswer(200, answerJson(), "Content-Encoding: gzip\r\n"), unavailable},
+    };
+    for (const auto& [name, answer, outcome] : cases) {
+        ConnectedGame game({answer});
+        EXPECT_EQ(outcomeOf(game.client, RoomOp::sync), outcome) << name;
+    }
+}
+
+TEST(RoomClient, FramesGoOnWhileASilentServerRunsOutItsFiveSeconds) {
+    ConnectedGame game({{}, httpAnswer(200, answerJson())});
+    const std::int64_t waited = millisecondsOf([&] {
+        joinAtStart(game.online(), textOf(testCode));
+        ASSERT_TRUE(game.server.waitForRequests(1));
+        game.tick();
+        EXPECT_EQ(launchRoomRequest(game.client, testRequest(RoomOp::leave)), ErrorCode::InFlight);
+        for (; game.client.inFlight; sleepMs(1)) {
+            game.tick();
+        }
+    });
+    EXPECT_GE(waited, 5000);
+    EXPECT_EQ(game.status(), "Cannot reach the server. Check your connection.");
+    EXPECT_EQ(outcomeOf(game.client, RoomOp::join), "room") << "the client has recovered";
+}
+
+TEST(RoomClient, QuittingCancelsASyncAndGivesTheLeaveItsShortDeadline) {
+    ConnectedGame game({});
+    game.takeSeat();
+    const std::int64_t waited = millisecondsOf([&] {
+        game.tick();
+        ASSERT_TRUE(game.server.waitForRequests(1));
+        closeRoomClient(game.client, game.session);
+    });
+    EXPECT_GE(waited, 750);
+    EXPECT_LT(waited, deadlineMs(RoomOp::sync));
+    ASSERT_TRUE(game.server.waitForRequests(2));
+    EXPECT_TRUE(game.bodyOfRequest(1).starts_with(R"({"op":"leave","code":"K7MP2X")"));
+}
+
+TEST(RoomClient, QuittingSendsALeaveThatWasDeferredAndAwaitsOneInFlight) {
+    for (const bool syncInFlight : {true, false}) {
+        ConnectedGame game({});
+        game.takeSeat();
+        if (syncInFlight) {
+            game.tick();
+            ASSERT_TRUE(game.server.waitForRequests(1));
+        }
+        const std::int64_t waited = millisecondsOf([&] {
+            leaveOnlineSession(game.online(), "", SendLeave::yes);
+            closeRoomClient(game.client, game.session);
+        });
+        EXPECT_GE(waited, 750) << syncInFlight;
+    }
+}
+
+TEST(RoomClient, CanBeClosedAtAnyPointOfAnExchange) {
+    ConnectedGame game(std::vector(100, httpAnswer(200, answerJson())));
+    for (int round = 0; round < 100; ++round) {
+        ASSERT_EQ(launchRoomRequest(game.client, testRequest(RoomOp::sync)), ErrorCode::None);
+        for (const std::int64_t until = monotonicNs() + round * 20'000; monotonicNs() < until;) {
+            collectRoomResult(game.client);
+        }
+        closeRoomClient(game.client, game.session);
+        ASSERT_FALSE(game.client.inFlight || game.client.courier);
+    }
+}
+
+TEST(RoomClient, PollingAllocatesNothingOnTheMainThread) {
+    ConnectedGame game(std::vector(5, httpAnswer(200, answerJson())));
+    game.takeSeat();
+    game.tick();
+    const std::size_t allocations = allocationsDuring([&] {
+        for (int poll = 0; poll < 4; ++poll) {
+            while (!game.client.courier->completed()) {
+                sleepMs(1);
+            }
+            game.tick(1);
+        }
+    });
+    EXPECT_EQ(allocations, 0U);
+    EXPECT_TRUE(game.state.net.online);
+}
+
+} // namespace
+} // namespace kestrovane
