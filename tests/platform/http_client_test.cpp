@@ -126,7 +126,7 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
 
 TEST(HttpClient, CancelsWhereverItIsStuckAndWorksAgainAfterwards) {
     for (const std::string sent : {"", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc",
-                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"}) {
+                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab"}) {
         ScriptedServer stuck({{sent}});
         HttpClient client;
         char buffer[16];
