@@ -218,18 +218,23 @@ export function underWine(executable) {
     return { command: ['wine', executable], env };
 }
 
-/** A folder with the Windows program as a player would have it, with the stand-in for SDL2.dll. */
-function installWindowsGame(t) {
+/** What makes up the game on each system, executable first. On Windows a stand-in takes the place of SDL2.dll. */
+export const gameFiles = {
+    linux: [path.join(nativeBuild, 'kestrovane')],
+    windows: [path.join(windowsBuild, 'kestrovane.exe'), path.join(windowsBuild, 'sdl_stand_in/SDL2.dll')],
+};
+
+/** Copies the files into one folder, as a player would have them, and returns the path of the first. */
+function install(t, files) {
     const folder = scratchFolder(t);
-    fs.copyFileSync(path.join(windowsBuild, 'sdl_stand_in/SDL2.dll'), path.join(folder, 'SDL2.dll'));
-    fs.copyFileSync(path.join(windowsBuild, 'kestrovane.exe'), path.join(folder, 'kestrovane.exe'));
-    return path.join(folder, 'kestrovane.exe');
+    for (const file of files) fs.copyFileSync(file, path.join(folder, path.basename(file)));
+    return path.join(folder, path.basename(files[0]));
 }
 
 /** Starts the game, silent and with no best times unless `env` says otherwise. `system` is 'linux' or 'windows'. */
-export function launchGame(t, args, { system = 'linux', desktop, env = {}, cwd = scratchFolder(t) } = {}) {
-    const program =
-        system === 'windows' ? underWine(installWindowsGame(t)) : { command: [path.join(nativeBuild, 'kestrovane')] };
+export function launchGame(t, args, { system = 'linux', files, desktop, env = {}, cwd = scratchFolder(t) } = {}) {
+    const executable = install(t, files ?? gameFiles[system]);
+    const program = system === 'windows' ? underWine(executable) : { command: [executable] };
     const quiet = { KESTROVANE_MUTE: '1', KESTROVANE_SERVER: undefined, XDG_DATA_HOME: cwd, LP_NUM_THREADS: '2' };
     return new Program(t, [...program.command, ...args], {
         cwd,

@@ -1,0 +1,76 @@
+// The Windows program itself, under Wine, with the stand-in for SDL2.dll.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { Desktop, Picture, gameFiles, launchGame, playGame, scratchFolder, until } from './harness.mjs';
+
+const phoneOrigin = 'http://127.0.0.1:8186';
+
+async function captureScenes(t, system, desktop) {
+    const cwd = scratchFolder(t);
+    const game = launchGame(t, ['--capture'], { system, desktop, cwd });
+    assert.equal(await game.exit, 0, game.err);
+    assert.match(game.out, /\nKestrovane smoke passed for all nine scenes\n$/);
+    const names = fs.readdirSync(cwd).filter((name) => name.endsWith('.ppm'));
+    return names.sort().map((name) => new Picture(fs.readFileSync(path.join(cwd, name))));
+}
+
+async function raceState() {
+    return (await fetch(`${phoneOrigin}/state`)).json();
+}
+
+/** A phone in the first seat. Each call holds its stick fully forward a moment longer, and returns the state. */
+function paddlingPhone() {
+    let sequence = 0;
+    return async () => {
+        const packet = { method: 'POST', headers: { Origin: phoneOrigin }, body: `1,42,${++sequence},0,-100,0` };
+        return (await fetch(`${phoneOrigin}/pad`, packet)).json();
+    };
+}
+
+test('it imports only libraries that come with Windows', () => {
+    const shipped = /^(kernel32|msvcrt|shell32|user32|winhttp|ws2_32|api-ms-win-core-[a-z0-9-]+)\.dll$/i;
+    const headers = String(execFileSync('x86_64-w64-mingw32-objdump', ['-p', gameFiles.windows[0]], { maxBuffer: 1 << 26 }));
+    const imports = [...headers.matchAll(/DLL Name: (\S+)/g)].map((match) => match[1]);
+    assert.ok(imports.includes('KERNEL32.dll'));
+    assert.deepEqual(imports.filter((name) => !shipped.test(name)), []);
+});
+
+test('it passes the smoke test with the pictures of the Linux program', async (t) => {
+    const desktop = await Desktop.start(t);
+    const native = await captureScenes(t, 'linux', desktop);
+    const windows = await captureScenes(t, 'windows', desktop);
+    assert.equal(windows.length, 9);
+    for (const [index, scene] of windows.entries()) {
+        assert.deepEqual([scene.width, scene.height], [native[index].width, native[index].height]);
+        // The two maths libraries round differently, which may move a few pixels along edges.
+        const difference = scene.differenceFrom(native[index]);
+        assert.ok(difference < 0.001, `Scene ${index + 1} differs in ${100 * difference}% of its pixels`);
+    }
+});
+
+test('a race paddled from a phone leaves a best time in a folder that no code page can spell', async (t) => {
+    const data = path.join(scratchFolder(t), 'Zoë 川');
+    fs.mkdirSync(data);
+    // Wine sets LOCALAPPDATA itself, unless it is given under this name.
+    const env = { WINELOCALAPPDATA: `Z:${data}`, KESTROVANE_MUTE: '0' };
+    const { game, window } = await playGame(t, ['--lan'], { system: 'windows', env, size: [320, 200] });
+    await game.printed(/Kestrovane phone controllers on local port 8186\n/);
+    assert.match(await (await fetch(phoneOrigin)).text(), /^<!doctype html>/i);
+    await until('the title screen', async () => (await raceState()).phase === 'title');
+
+    const paddle = paddlingPhone();
+    assert.deepEqual((await paddle()).busy, [true, false, false, false]);
+    await window.press('Return');
+    await until('the results', async () => (await paddle()).phase === 'results', { seconds: 600, everyMs: 100 });
+    const { finish } = (await raceState()).race.boats[0];
+
+    await window.close();
+    assert.equal(await game.exit, 0, game.err);
+    const saved = fs.readFileSync(path.join(data, 'Kestrovane/23861.txt'), 'latin1');
+    assert.equal(saved, `${finish.toFixed(6)} 0.000000 0.000000\n`);
+});
