@@ -122,7 +122,9 @@ export class Desktop {
     static async start(t) {
         const desktop = new Desktop();
         const server = new Program(t, ['Xvfb', '-displayfd', '1', '-screen', '0', '1440x900x24', '-noreset']);
-        desktop.env = { DISPLAY: `:${(await server.printed(/^(\d+)\n/))[1]}` };
+        const [, number] = await server.printed(/^(\d+)\n/);
+        // A window with the DirectColor visual that SDL prefers comes out of xwd in the wrong colours.
+        desktop.env = { DISPLAY: `:${number}`, SDL_VIDEO_X11_NODIRECTCOLOR: '1' };
         await new Program(t, ['openbox', '--sm-disable', '--startup', 'echo managing'], desktop).printed(/managing/);
         return desktop;
     }
