@@ -4,11 +4,6 @@
 
 #include <cstdlib>
 
-// SDL starts the desktop's message bus with its video, and that library loses a block while it looks for a session.
-extern "C" const char* __lsan_default_suppressions() { // NOLINT(readability-identifier-naming)
-    return "leak:libdbus-1.so";
-}
-
 namespace kestrovane {
 
 GlLoader realGl() {

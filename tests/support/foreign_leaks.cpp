@@ -10,7 +10,7 @@ const Library residentSdl = loadLibrary(sdlFileName);
 
 } // namespace
 
-/// SDL leaves its connection to the desktop's message bus open, for fear of other users in the process.
+/// SDL starts the desktop's message bus, and that library loses a block while it looks for a session.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(readability-identifier-naming)
     return "leak:libdbus-1.so";
 }
