@@ -23,7 +23,8 @@ TextLine formatRaceTime(float seconds) {
 
 TextLine formatNumber(float value, int fractionDigits) {
     const double scale = std::pow(10, fractionDigits);
-    return TextLine("{:.{}f}", std::round(static_cast<double>(value) * scale) / scale, fractionDigits);
+    const long long steps = std::llround(static_cast<double>(value) * scale);
+    return TextLine("{:.{}f}", static_cast<double>(steps) / scale, fractionDigits);
 }
 
 } // namespace kestrovane

@@ -30,7 +30,7 @@ TEST(Wording, CutsTimesOffAndRoundsHalvesAwayFromZero) {
     const std::pair<TextLine, std::string_view> cases[] = {
         {formatRaceTime(83.456F), "1:23.45"}, {formatRaceTime(59.999F), "0:59.99"}, {formatRaceTime(0.53F), "0:00.53"},
         {formatRaceTime(3600), "60:00.00"},   {formatRaceTime(-1), "0:00.00"},      {formatNumber(2.5F), "3"},
-        {formatNumber(10.4F), "10"},          {formatNumber(2.25F, 1), "2.3"},      {formatNumber(0.5F, 2), "0.50"},
+        {formatNumber(-0.4F), "0"},           {formatNumber(2.25F, 1), "2.3"},      {formatNumber(0.5F, 2), "0.50"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text.view(), expected);
