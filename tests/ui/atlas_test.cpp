@@ -100,6 +100,22 @@ TEST_F(Atlas, DrawsSymbolsAlongTheirStrokes) {
     EXPECT_EQ(inkAt(U'↶', {0.58F, 0.63F}), 0);     // and its chord.
 }
 
+TEST(Font, HoldsClosedContoursWithinItsCell) {
+    const FontGlyph& question = *findOutline('?');
+    EXPECT_EQ(std::tuple(question.advance, question.bearing, question.max.x, question.max.y, question.segmentCount),
+              std::tuple(1188, 141, 1055, 1520, 26));
+    EXPECT_EQ(fontSegments().size(), 1477U);
+    for (const FontGlyph& glyph : fontGlyphs()) {
+        std::pair<int, int> travel;
+        for (const OutlineSegment& segment : segmentsOf(glyph)) {
+            travel.first += segment.end.x - segment.start.x;
+            travel.second += segment.end.y - segment.start.y;
+        }
+        EXPECT_EQ(travel, std::pair(0, 0));
+        EXPECT_TRUE(glyph.max.y <= fontAscent && glyph.min.y >= fontAscent - fontUnitsPerEm);
+    }
+}
+
 struct Placement {
     bool inside = false;
     double clearance = 1e9; ///< From the outline, in font units.
