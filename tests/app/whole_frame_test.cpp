@@ -1,0 +1,65 @@
+#include "app/frame.h"
+#include "game/cpu_racer.h"
+#include "game/flow.h"
+#include "support/allocation_counter.h"
+#include "support/gl/fake_gl.h"
+#include "support/overlay/overlay_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrovane {
+namespace {
+
+/// A game that draws through an idle driver, sounds into no device and touches no file of best times.
+class WholeFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(initRenderer(game->renderer, idleGl, meshLibrary()));
+        game->audioDevice.lock = game->audioDevice.unlock = [](SDL_AudioDeviceID) {};
+        game->audioOpen = true;
+        game->bestSeed = state.setup.seed;
+        state.setup.bestTime.fill(1);
+    }
+
+    bool drawsFrame(float seconds = 0) { return runGameFrame(*game, {1280, 800}, seconds) == FrameOutcome::drawn; }
+
+    std::unique_ptr<Game> game = std::make_unique<Game>(Options{}, Clipboard{});
+    GameState& state = game->state;
+};
+
+TEST_F(WholeFrame, IsDrawnEvenWhenItFindsTheAtlasFull) {
+    const auto fillAtlas = [&] { game->atlas.shelf.rowY = atlasSide; };
+    fillAtlas();
+    EXPECT_TRUE(drawsFrame());
+
+    // The title's glyphs are there now, so this time it is the lobby that finds no room.
+    fillAtlas();
+    game->session.lobbyScreen = LobbyScreen::joinRace;
+    EXPECT_TRUE(drawsFrame());
+    EXPECT_TRUE(findText(game->view.overlay, "Join room"));
+    EXPECT_EQ(game->uploadedAtlasKey, atlasUploadKey(game->atlas));
+}
+
+TEST_F(WholeFrame, AllocatesNothingFromTheTitleToTheResults) {
+    bool drawn = true;
+    const std::size_t allocations = allocationsDuring([&] {
+        drawn &= drawsFrame(0.2F);
+        game->session.lobbyScreen = LobbyScreen::joinRace;
+        drawn &= drawsFrame(0.2F);
+        game->session.lobbyScreen = LobbyScreen::none;
+        state.setup.players = boatCount;
+        startRace(state);
+        for (int frame = 0; frame < 1000 && state.phase != Phase::results; ++frame) {
+            for (std::size_t boat = 0; boat < boatCount; ++boat) {
+                state.phoneControls[boat] = cpuRacerInput(state.race, boat);
+            }
+            drawn &= drawsFrame(0.2F);
+        }
+    });
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(state.phase, Phase::results);
+    EXPECT_EQ(allocations, 0U);
+}
+
+} // namespace
+} // namespace kestrovane
