@@ -213,7 +213,7 @@ export const screens = {
 export function underWine(executable) {
     const env = {
         WINEPREFIX: process.env.WINEPREFIX ?? path.join(windowsBuild, 'wine'),
-        WINEDLLOVERRIDES: 'mscoree,mshtml=',
+        WINEDLLOVERRIDES: 'mscoree,mshtml,winemenubuilder.exe=',
         WINEDEBUG: '-all',
         LC_ALL: 'C.UTF-8',
     };
