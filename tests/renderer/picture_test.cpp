@@ -81,13 +81,14 @@ protected:
     SceneBlock block = levelCamera();
 };
 
-TEST_F(Drawing, ABoxIsLitByTheSunAndCastsItsShadow) {
+TEST_F(Drawing, ABoxIsLitByTheSunAndCastsItsShadowInEveryView) {
     block.toSun = {1, 1, 0};
     const glm::vec3 grey{0.8F};
     // The floors are one draw call and the box another, so the box is not its batch's first instance.
-    const Picture picture =
-        drawScene({floorAt({-10, 0, -5}, 20, grey), cubeAt({0, 0, -5}, {2, 1, 2}, {0.9F, 0.3F, 0.2F}),
-                   floorAt({10, 0, -5}, 20, grey)});
+    const SceneInstance scene[] = {floorAt({-10, 0, -5}, 20, grey), cubeAt({0, 0, -5}, {2, 1, 2}, {0.9F, 0.3F, 0.2F}),
+                                   floorAt({10, 0, -5}, 20, grey)};
+    ASSERT_TRUE(renderViews(*renderer, halfCanvas, {block, scene}, 0, 1));
+    const Picture picture = readPicture(halfCanvas);
     expectColours(picture, {{"the floor in the sun", 480, 280, 0xc4c2c4},
                             {"the floor in the shadow", 260, 280, 0x6c7a90},
                             {"the top of the box", 320, 240, 0xdd4f3b},
@@ -95,6 +96,22 @@ TEST_F(Drawing, ABoxIsLitByTheSunAndCastsItsShadow) {
     for (int x = 400; x < 640; ++x) {
         ASSERT_TRUE(isNear(picture.at(x, 340), picture.at(400, 340))) << "the floor shadows itself at " << x;
     }
+
+    ASSERT_TRUE(renderViews(*renderer, halfCanvas, {block}, 0, 4));
+    ASSERT_TRUE(renderViews(*renderer, halfCanvas, {block, scene}, 3, 4));
+    expectColours(readPicture(halfCanvas), {{"the shadow in a later view", 450, 340, 0x6c7a90},
+                                            {"the box in a later view", 480, 320, 0xdd4f3b}});
+}
+
+TEST_F(Drawing, NormalsFollowAStretchedMeshAndTurnToTheEye) {
+    const auto corner = [](float x, float y) {
+        return MeshVertex{{x, y, 0}, {0, -0.7071F, -0.7071F}, {204, 204, 204, 255}};
+    };
+    ASSERT_TRUE(initRenderer(*renderer, realGl(), std::array{corner(-0.5F, 0), corner(0.5F, 0), corner(0, 1)}));
+    SceneInstance triangle = cubeAt({0, -5, -10}, {20, 20, 5});
+    triangle.vertexCount = 3;
+    block.toSun = {0, 0, 1};
+    expectColours(drawScene({triangle}), {{"a surface whose normal is along (0, 1, 4)", 320, 200, 0xd8cec5}});
 }
 
 TEST_F(Drawing, FogThickensWithDistanceAndWarmsTowardsTheSun) {
