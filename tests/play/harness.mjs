@@ -237,6 +237,12 @@ function install(t, files) {
 export function launchGame(t, args, { system = 'linux', files, desktop, env = {}, cwd = scratchFolder(t) } = {}) {
     const executable = install(t, files ?? gameFiles[system]);
     const program = system === 'windows' ? underWine(executable) : { command: [executable] };
+    if (system === 'windows' && env.LOCALAPPDATA) {
+        // Wine overwrites this variable with its own, so it has to be set from within.
+        const windowsPath = `Z:${executable}`.replaceAll('/', '\\');
+        program.command = ['wine', 'cmd', '/c', 'set', 'LOCALAPPDATA=Z:%DATA_FOLDER%&&', windowsPath];
+        program.env.DATA_FOLDER = env.LOCALAPPDATA;
+    }
     const quiet = { KESTROVANE_MUTE: '1', KESTROVANE_SERVER: undefined, XDG_DATA_HOME: cwd, LP_NUM_THREADS: '2' };
     return new Program(t, [...program.command, ...args], {
         cwd,

@@ -67,7 +67,8 @@ for (const system of ['linux', 'windows']) {
 
     test(`${system}: an SDL2 beside the executable that lacks a required function is named`, async (t) => {
         const game = executableWith(system, sdlWithout(t, system, 'SDL_GameControllerName'));
-        assert.deepEqual(await outcomeOf(t, [], game), failsWith('Kestrovane needs SDL2 function SDL_GameControllerName.'));
+        const namesIt = failsWith('Kestrovane needs SDL2 function SDL_GameControllerName.');
+        assert.deepEqual(await outcomeOf(t, [], game), namesIt);
         assert.deepEqual(await outcomeOf(t, ['--help'], game), helps);
     });
 

@@ -34,8 +34,8 @@ function paddlingPhone() {
 
 test('it imports only libraries that come with Windows', () => {
     const shipped = /^(kernel32|msvcrt|shell32|user32|winhttp|ws2_32|api-ms-win-core-[a-z0-9-]+)\.dll$/i;
-    const headers = String(execFileSync('x86_64-w64-mingw32-objdump', ['-p', gameFiles.windows[0]], { maxBuffer: 1 << 26 }));
-    const imports = [...headers.matchAll(/DLL Name: (\S+)/g)].map((match) => match[1]);
+    const headers = execFileSync('x86_64-w64-mingw32-objdump', ['-p', gameFiles.windows[0]], { maxBuffer: 1 << 26 });
+    const imports = [...String(headers).matchAll(/DLL Name: (\S+)/g)].map((match) => match[1]);
     assert.ok(imports.includes('KERNEL32.dll'));
     assert.deepEqual(imports.filter((name) => !shipped.test(name)), []);
 });
@@ -49,15 +49,15 @@ test('it passes the smoke test with the pictures of the Linux program', async (t
         assert.deepEqual([scene.width, scene.height], [native[index].width, native[index].height]);
         // The two maths libraries round differently, which may move a few pixels along edges.
         const difference = scene.differenceFrom(native[index]);
-        assert.ok(difference < 0.001, `Scene ${index + 1} differs in ${100 * difference}% of its pixels`);
+        t.diagnostic(`Scene ${index + 1}: ${(100 * difference).toFixed(4)}% of the pixels differ`);
+        assert.ok(difference < 0.001);
     }
 });
 
 test('a race paddled from a phone leaves a best time in a folder that no code page can spell', async (t) => {
     const data = path.join(scratchFolder(t), 'Zoë 川');
     fs.mkdirSync(data);
-    // Wine sets LOCALAPPDATA itself, unless it is given under this name.
-    const env = { WINELOCALAPPDATA: `Z:${data}`, KESTROVANE_MUTE: '0' };
+    const env = { LOCALAPPDATA: data, KESTROVANE_MUTE: '0' };
     const { game, window } = await playGame(t, ['--lan'], { system: 'windows', env, size: [320, 200] });
     await game.printed(/Kestrovane phone controllers on local port 8186\n/);
     assert.match(await (await fetch(phoneOrigin)).text(), /^<!doctype html>/i);
