@@ -58,8 +58,8 @@ void titleCommand(GameState& state, Key key) {
     case right: case d:     selectRiver(state, 1); break;
     case up: case w:        setup.players = setup.players == boatCount ? 1 : setup.players + 1; break;
     case down: case s:      setup.players = setup.players == 1 ? boatCount : setup.players - 1; break;
-    case digit1: case digit2:
-    case digit3: case digit4: setup.players = offsetFrom(digit0, key); break;
+    case digit1: case digit2: case digit3: case digit4:
+                            setup.players = offsetFrom(digit0, key); break;
     case c:                 setup.cupFormat = !setup.cupFormat; break;
     case n:                 openSeedEntry(state); break;
     case y:                 changeSeed(state, nextRandomState(setup.seed) % seedCount); break;

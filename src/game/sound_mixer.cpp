@@ -7,7 +7,8 @@ namespace {
 
 constexpr float attackSamples = 165;
 
-/// For angles from 0 to two pi, within a millionth. The C library's sine is several times slower, above all on Windows.
+/// For angles from 0 to two pi, within a millionth. On Windows the C library's sine would make the mixer five times
+/// slower.
 float quickSine(float angle) {
     const float mirrored = pi - angle;
     const float x = std::copysign(std::min(std::abs(mirrored), pi - std::abs(mirrored)), mirrored);

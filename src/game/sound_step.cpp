@@ -15,8 +15,8 @@ struct Placement {
 
 /// Takes an idle voice, or else the one that would be missed least.
 void startVoice(AudioState& audio, const SoundVoice& voice) {
-    *std::ranges::min_element(audio.voices, {},
-                              [](const SoundVoice& each) { return std::max(each.samplesLeft(), 0); }) = voice;
+    const auto samplesLeft = [](const SoundVoice& each) { return std::max(each.samplesLeft(), 0); };
+    *std::ranges::min_element(audio.voices, {}, samplesLeft) = voice;
 }
 
 void play(AudioState& audio, std::span<const Note> sound, Placement placement = {}) {
