@@ -97,10 +97,10 @@ export class Picture {
     }
 
     /** Whether the canvas point has the colour 0xRRGGBB, give or take what shines through a panel. */
-    shows(x, y, colour) {
+    shows(x, y, colour, tolerance = 8) {
         const [column, row] = this.fromCanvas(x, y);
         const pixel = this.bytes.subarray(3 * (row * this.width + column));
-        return [16, 8, 0].every((shift, channel) => Math.abs(pixel[channel] - ((colour >> shift) & 255)) <= 8);
+        return [16, 8, 0].every((shift, channel) => Math.abs(pixel[channel] - ((colour >> shift) & 255)) <= tolerance);
     }
 
     /** The share of pixels in a canvas rectangle that differ visibly from those of a picture of the same size. */
@@ -139,6 +139,12 @@ export class Desktop {
         return String(await this.tool('xdotool', ...args)).trim();
     }
 
+    /** Opens a small window of another program, which takes the focus. */
+    async openAnotherWindow(t) {
+        new Program(t, ['xlogo', '-geometry', '20x20+1400+850'], this);
+        await this.xdotool('search', '--sync', '--onlyvisible', '--name', '^xlogo$', 'windowactivate', '--sync');
+    }
+
     async clipboard() {
         return String(await this.tool('xclip', '-out', '-selection', 'clipboard'));
     }
@@ -162,6 +168,7 @@ export class GameWindow {
     }
 
     focus = () => this.desktop.xdotool('windowactivate', '--sync', this.id);
+    minimise = () => this.desktop.xdotool('windowminimize', '--sync', this.id);
     press = (...keys) => this.desktop.xdotool('key', ...keys);
     hold = (...keys) => this.desktop.xdotool('keydown', ...keys);
     release = (...keys) => this.desktop.xdotool('keyup', ...keys);
@@ -205,6 +212,8 @@ export const screens = {
     title: (picture) => picture.shows(812, 80, colours.accent) && picture.shows(640, 762, colours.navy),
     guide: (picture) => picture.shows(234, 131, colours.gold) && picture.shows(175, 400, colours.navy),
     race: (picture) => picture.shows(40, 90, 0xff583c) && picture.shows(1240, 690, colours.navy),
+    underWay: (picture) => screens.race(picture) && [0x22caf2, 0xffcd36, 0xc495ff].some((rival) => picture.shows(41, 130, rival, 24)),
+    splitInTwo: (picture) => picture.shows(20, 44, 0xff583c) && picture.shows(20, 444, 0x22caf2),
     paused: (picture) => picture.shows(640, 208, colours.navy) && picture.shows(430, 490, colours.button),
     results: (picture) => picture.shows(380, 316, 0x22455a) && picture.shows(225, 400, colours.navy),
 };
