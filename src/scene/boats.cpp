@@ -7,9 +7,6 @@
 namespace kestrovane {
 namespace {
 
-/// The library paints the hull near the reciprocal of these, so that it shows the colour asked for.
-constexpr glm::vec3 hullFactors{1, 1.765F, 2.58F};
-
 /// A rival that flies off a fall just behind the view's boat would fill the picture.
 bool fliesPastCamera(const Stage& stage, const Boat& boat) {
     const glm::vec3 middle{boat.lateral, waterHeightAt(stage.course, boat.distance) + boat.height + 0.45F,
@@ -62,7 +59,7 @@ Rgb hullColour(const RidingBoat& riding) {
 void canoe(Stage& stage, const RidingBoat& riding) {
     const auto [right, up, astern, keel] = hullPose(riding, stage.time);
     place(stage, Mesh::hull, {3.86F * right, 3.32F * up, 3.28F * astern, keel},
-          tintOf(hullColour(riding)) * hullFactors);
+          tintOf(hullColour(riding)) * vectorOf(hullFactors));
 
     const glm::vec3 seat = keel + 0.19F * up + 0.35F * astern;
     if (!stage.seenFromInside(riding.seat)) {

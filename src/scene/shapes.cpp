@@ -3,30 +3,6 @@
 namespace kestrovane {
 namespace {
 
-struct RockPart {
-    std::uint32_t vertexCount;
-    glm::vec3 factors;
-};
-
-// The library paints each part near the reciprocal of its factors, so that it shows the colour asked for.
-constexpr glm::vec3 rockFactors{1.12F, 1.83F, 2.65F};
-constexpr glm::vec3 bodyFactors{1, 1, 1};
-constexpr glm::vec3 capFactors{5.8F, 0.74F, 0.54F};
-constexpr glm::vec3 paleFactors{0.96F, 0.63F, 0.49F};
-
-constexpr RockPart boulderParts[] = {{213, bodyFactors}, {27, capFactors}};
-constexpr RockPart cragParts[] = {{294, bodyFactors}, {78, capFactors}, {36, paleFactors}};
-constexpr RockPart peakParts[] = {{9, capFactors}, {39, paleFactors}};
-constexpr std::size_t mostRockParts = 3;
-
-std::span<const RockPart> partsOf(Mesh mesh) {
-    switch (mesh) {
-    case Mesh::boulder: return boulderParts;
-    case Mesh::crag: return cragParts;
-    default: return peakParts;
-    }
-}
-
 void append(Scene& scene, std::uint32_t firstVertex, std::uint32_t vertexCount, const Pose& pose, glm::vec3 tint) {
     if (scene.count < maxSceneInstances) {
         scene.instances[scene.count++] = {.xAxis = pose.x,
@@ -74,10 +50,10 @@ void rock(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint) {
     if (stage.scene.count + mostRockParts > maxSceneInstances) {
         return;
     }
-    const glm::vec3 wholeTint = tintOf(tint) * rockFactors;
+    const glm::vec3 wholeTint = tintOf(tint) * vectorOf(rockFactors);
     std::uint32_t firstVertex = meshEntry(mesh).firstVertex;
-    for (const RockPart& part : partsOf(mesh)) {
-        append(stage.scene, firstVertex, part.vertexCount, pose, wholeTint * part.factors);
+    for (const RockPart& part : rockPartsOf(mesh)) {
+        append(stage.scene, firstVertex, part.vertexCount, pose, wholeTint * vectorOf(part.factors));
         firstVertex += part.vertexCount;
     }
 }

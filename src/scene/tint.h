@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/colours.h"
+#include "assets/mesh_parts.h"
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,10 @@ inline glm::vec3 channelsOf(Rgb colour) {
 /// Red, green and blue, each from 0 to 1.
 inline glm::vec3 tintOf(Rgb colour) {
     return channelsOf(colour) / 255.F;
+}
+
+inline glm::vec3 vectorOf(const TintFactors& factors) {
+    return {factors[0], factors[1], factors[2]};
 }
 
 /// Goes from `from` to `to` as `amount` goes from 0 to 1, rounding each channel.

@@ -68,6 +68,18 @@ Shape band(const Outline& lower, const Outline& upper, Paint paint) {
     return shape;
 }
 
+Shape strip(const std::vector<Vec>& lower, const std::vector<Vec>& upper, Paint paint) {
+    Shape shape;
+    for (std::size_t i = 1; i < lower.size(); ++i) {
+        shape += polygon({lower[i - 1], lower[i], upper[i], upper[i - 1]}, paint);
+    }
+    return shape;
+}
+
+Shape cushion(const Outline& outline, Vec heart, Vec bulge, Paint paint) {
+    return band(outline, {heart + bulge}, paint) + band({heart - bulge}, outline, paint);
+}
+
 Shape lathe(int sides, const std::vector<Level>& profile) {
     return twistedLathe(sides, profile, 0);
 }

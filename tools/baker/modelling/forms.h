@@ -20,6 +20,12 @@ Shape polygon(const Outline& outline, Paint paint);
 /// The wall between two outlines: a facet for each side of either. An outline of one point makes a cone.
 Shape band(const Outline& lower, const Outline& upper, Paint paint);
 
+/// The ribbon between two open lines of as many points: two facets for each stretch.
+Shape strip(const std::vector<Vec>& lower, const std::vector<Vec>& upper, Paint paint);
+
+/// An outline that swells to `heart` + `bulge` in front and `heart` - `bulge` behind: two facets for each side.
+Shape cushion(const Outline& outline, Vec heart, Vec bulge, Paint paint);
+
 /// One level of a lathed shape. The paint is that of the band which arrives at it.
 struct Level {
     double radius;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/colours.h"
+#include "assets/mesh_parts.h"
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,13 @@ struct Paint {
     constexpr Paint(double red, double green, double blue) : channels(red, green, blue) {}
     constexpr Paint(Rgb colour = white)
         : Paint((colour >> 16) / 255.0, (colour >> 8 & 0xff) / 255.0, (colour & 0xff) / 255.0) {}
+    constexpr explicit Paint(const TintFactors& factors) : channels(factors[0], factors[1], factors[2]) {}
 };
+
+/// For a mesh that takes its hue from its tint: 1 shows the tint as it is.
+constexpr Paint shade(double brightness) {
+    return {brightness, brightness, brightness};
+}
 
 /// The same hue, darker or lighter.
 constexpr Paint operator*(Paint paint, double brightness) {

@@ -12,13 +12,13 @@ namespace kestrovane::baker {
 /// Models are worked in double precision and rounded once, so that every compiler bakes the same bytes.
 using Vec = glm::dvec3;
 
-/// A triangle of one colour. Seen from outside, its corners run anticlockwise.
+/// A triangle of one colour. The renderer lights whichever side is seen, so a lone facet is a leaf or a wall.
 struct Facet {
     std::array<Vec, 3> corners;
     Paint paint;
 };
 
-/// Points outwards, and is twice as long as the facet's area.
+/// Square to the facet, on the side from which its corners run anticlockwise, and as long as twice its area.
 Vec areaVector(const Facet& facet);
 
 /// Any number of facets. Shapes are values: they are joined with +, and each verb returns a changed copy.
