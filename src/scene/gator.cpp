@@ -11,6 +11,7 @@ constexpr Rgb hide = 0x489627;
 constexpr Rgb darkHide = 0x206332;
 constexpr Rgb lightHide = 0x95ca35;
 constexpr Rgb belly = 0xd4e56d;
+constexpr Rgb foam = 0xe6ffff;
 
 /// A box of the animal, in metres along a frame's forward, up and right.
 struct Part {
@@ -43,7 +44,7 @@ void scute(Stage& stage, const LocalFrame& frame, float size) {
 }
 
 void trunk(Stage& stage, const LocalFrame& body) {
-    bulge(stage, body, -0.33F, {1.84F, 0.89F, 1.05F}, lightHide);
+    bulge(stage, body, -0.42F, {1.84F, 0.89F, 1.05F}, lightHide);
     bulge(stage, body, -0.2F, {2.3F, 0.44F, 1.36F}, belly);
 }
 
@@ -55,7 +56,7 @@ void spine(Stage& stage, const LocalFrame& body, float heading, float beat) {
         const float taper = 1 - 0.25F * k;
         const LocalFrame segment = frameAt(joint, heading + 0.2F * k * std::sin(beat - 0.72F * k));
         const float back = 0.14F + 0.48F * taper;
-        bulge(stage, moved(segment, -0.5F, 0, 0), -0.25F, {1.31F * 1.4F, back + 0.25F, 1.26F * taper},
+        bulge(stage, moved(segment, -0.5F, 0, 0), -0.25F, {1.31F * 1.55F, back + 0.25F, 1.26F * taper},
               blendColours(hide, darkHide, k / 3));
         for (const float ahead : {-0.2F, -0.5F, -0.8F}) {
             scute(stage, moved(segment, ahead, 0, back - 0.09F + 0.1F * ahead), 0.2F + 0.08F * taper);
@@ -65,10 +66,11 @@ void spine(Stage& stage, const LocalFrame& body, float heading, float beat) {
 }
 
 void leg(Stage& stage, const LocalFrame& body, float ahead, float side, float stride) {
-    const glm::vec3 elbow = body.at(ahead - 0.2F + 0.5F * stride, 0.88F * side, 0.17F);
-    beam(stage, body.at(ahead, 0.4F * side, 0.22F), elbow, 0.13F, hide);
-    emitLocalPart(stage, moved(body, ahead + stride, 0.95F * side, 0),
-                  {{0, 0.07F, 0}, {0.52F, 0.16F, 0.3F}, lightHide});
+    const glm::vec3 elbow = body.at(ahead - 0.25F + 0.5F * stride, 0.88F * side, 0.14F);
+    const LocalFrame foot = moved(body, ahead + 0.15F + stride, side, 0.03F);
+    beam(stage, body.at(ahead, 0.35F * side, 0.22F), elbow, 0.12F, hide);
+    beam(stage, elbow, foot.origin, 0.09F, hide);
+    bulge(stage, foot, -0.06F, {0.5F, 0.2F, 0.38F}, lightHide);
 }
 
 void lowerJaw(Stage& stage, const LocalFrame& hinge) {
@@ -93,15 +95,16 @@ void upperJaw(Stage& stage, const LocalFrame& hinge, float gape) {
     }
 }
 
-/// The warning that it is about to lunge.
+/// The warning that it is about to lunge: jets that leap from the water along its flanks.
 void thrashedWater(Stage& stage, const LocalFrame& body, float clock) {
     for (const float side : bothSides) {
         for (const float lag : {0.F, 0.33F, 0.67F}) {
             const float phase = phaseOf(2.4F * clock + lag);
             const float swell = swellOf(phase);
-            const LocalFrame spurt =
-                moved(body, 1.5F - 3 * lag - 0.5F * phase, side * (0.75F + 0.9F * phase), 0.3F * swell);
-            beam(stage, spurt.origin, spurt.at(-0.3F * swell, 0.3F * side * swell, 0.2F * swell), 0.065F, 0xe6ffff);
+            const LocalFrame jet = moved(body, 1.3F - 4.4F * lag, side * (0.7F + 0.5F * phase), -0.1F);
+            beam(stage, jet.origin, jet.at(-0.95F * swell, 0.5F * side * swell, 0.2F * swell), 0.065F, foam);
+            bulge(stage, jet, 0.05F, swell * glm::vec3{0.8F, 0.2F, 0.45F}, foam);
+            ring(stage, {.at = jet.at(-0.7F * phase, 0.7F * side * phase, 0.75F * swell), .size = 0.2F * swell});
         }
     }
 }
