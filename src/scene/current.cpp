@@ -52,6 +52,17 @@ Boil nextBoil(Random& random, const RiverRow& row, float side, float time) {
     return {row.middle.point(x, 0, upstream), side, beat, turn, width, depth};
 }
 
+/// Seen from inside a boat, a boil would rise through its floor; so there the hull presses it under.
+Boil pressedByHull(const Stage& stage, Boil boil) {
+    const Boat& boat = stage.race.boats[stage.viewBoat];
+    if (stage.mode == CameraMode::inBoat) {
+        const float across = (boil.centre.x - boat.lateral) / (boil.width / 2 + 0.4F);
+        const float along = (boil.centre.z + boat.distance) / 1.9F;
+        boil.centre.y -= 0.45F * clamp01(2 - across * across - along * along);
+    }
+    return boil;
+}
+
 void heave(Stage& stage, const Boil& boil, float rapids) {
     const RiverLook& look = stage.look;
     const float lift = std::sin(boil.beat);
@@ -87,7 +98,7 @@ void whiteWater(Stage& stage, const RiverRow& row, Random& random) {
     }
     if (row.middle.distance < stage.distance + 32) {
         for (const float side : bothSides) {
-            heave(stage, nextBoil(random, row, side, stage.time), rapids);
+            heave(stage, pressedByHull(stage, nextBoil(random, row, side, stage.time)), rapids);
         }
     }
 }

@@ -6,8 +6,10 @@ namespace {
 
 void rockFormation(Stage& stage, const BankSpot& spot) {
     const float shift = 3 * spot.roll;
+    // Any nearer, and it would hang in the air over water that the boats can reach.
+    const float inland = std::max(spot.setBack + spot.side * shift, 8.F);
     rock(stage, Mesh::crag,
-         {.at = spot.outward(spot.setBack, 0.2F) + shift * worldRight,
+         {.at = spot.outward(inland, 0.2F),
           .size = {14, spot.height + shift, 13},
           .turn = spot.turn,
           .tint = blendColours(0x435476, 0xa1c4db, 0.1F + 0.45F * spot.variety)});

@@ -14,6 +14,10 @@ using Scenery = StraightRiver;
 
 constexpr std::array<glm::vec3, 3> firstBoxTriangle{{{-0.5F, 1, -0.5F}, {0.5F, 0, -0.5F}, {-0.5F, 0, -0.5F}}};
 
+RiverRow facetedRowAt60(const Stage& stage) {
+    return {.start = stage.stationAt(60), .middle = stage.stationAt(61.5F), .end = stage.stationAt(63), .facets = 1};
+}
+
 TEST_F(Shapes, LandWhereTheyAreAskedTo) {
     Stage view = stage();
     const std::array<glm::vec3, 3> points{{{1, 2, 3}, {-4, 0.5F, 2}, {0, 7, -9}}};
@@ -95,10 +99,25 @@ TEST_F(River, FacetsFollowTheSeedTheWavesAndTheFastLine) {
 TEST_F(River, RapidsTakeTheirDrawsInOrder) {
     addRapids(0, 100);
     Stage view = stage();
-    emitCurrent(view,
-                {.start = view.stationAt(60), .middle = view.stationAt(61.5F), .end = view.stationAt(63), .facets = 1});
+    emitCurrent(view, facetedRowAt60(view));
     EXPECT_EQ(scene->count, 20U);
     EXPECT_TRUE(closeTo(landingOf(last(), firstBoxTriangle[2]), {-5.4221F, -0.677F, -60.3131F}));
+}
+
+TEST_F(River, BoilsStayUnderTheFloorOfTheBoatYouSitIn) {
+    addRapids(0, 100);
+    boat.distance = 61.5F;
+    const auto firstMound = [&](CameraMode mode) {
+        scene->count = 0;
+        Stage view = stage(mode);
+        emitCurrent(view, facetedRowAt60(view));
+        return landingOf(drawn(Mesh::ring).at(0), {0, 1, 0});
+    };
+    const glm::vec3 top = firstMound(CameraMode::chase);
+    EXPECT_GT(top.y, waterHeightAt(course, 61.5F));
+    boat.lateral = top.x;
+    EXPECT_LT(firstMound(CameraMode::inBoat).y, waterHeightAt(course, 61.5F));
+    EXPECT_EQ(firstMound(CameraMode::chase), top);
 }
 
 TEST_F(Canoes, PitchRollAndPaddleInRapids) {
@@ -251,6 +270,18 @@ TEST_F(Scenery, StaysPutAsTheBoatMovesAndOffTheFaceOfAFall) {
     EXPECT_EQ(tuftsAround(79.5F), fromAfar);
     addFall(80, 4);
     EXPECT_TRUE(tuftsAround(79.5F).empty());
+}
+
+TEST_F(Scenery, AlpineCliffsStandClearOfTheWater) {
+    for (const float distance : {0.F, 60.F, 120.F, 180.F}) {
+        boat.distance = distance;
+        draw(emitScenery);
+        const std::vector<SceneInstance> cliffs = drawn(Mesh::crag);
+        ASSERT_FALSE(cliffs.empty());
+        for (const SceneInstance& cliff : cliffs) {
+            EXPECT_GT(std::abs(cliff.origin.x) - glm::length(cliff.xAxis) / 2, 8) << -cliff.origin.z;
+        }
+    }
 }
 
 TEST_F(Scenery, GivesWayWhenTheSceneIsNearlyFull) {
