@@ -77,6 +77,8 @@ for (const system of ['linux', 'windows']) {
         const { game, window } = await playGame(t, ['--fullscreen', '--windowed'], { ...files, size: null });
         const title = await window.waitForScreen('title');
         assert.deepEqual([title.width, title.height], [1280, 800]);
+        await window.click(1150, 60);
+        await window.waitForScreen('guide');
         await window.close();
         assert.equal(await game.exit, 0, game.err);
     });

@@ -23,13 +23,22 @@ async function raceState() {
     return (await fetch(`${phoneOrigin}/state`)).json();
 }
 
-/** A phone in the first seat. Each call holds its stick fully forward a moment longer, and returns the state. */
+/** A phone in the first seat. Each call pushes the stick forward, works the surge button and returns the state. */
 function paddlingPhone() {
     let sequence = 0;
     return async () => {
-        const packet = { method: 'POST', headers: { Origin: phoneOrigin }, body: `1,42,${++sequence},0,-100,0` };
+        const body = `1,42,${++sequence},0,-100,${sequence % 2}`;
+        const packet = { method: 'POST', headers: { Origin: phoneOrigin }, body };
         return (await fetch(`${phoneOrigin}/pad`, packet)).json();
     };
+}
+
+/** Starts a race, paddles until its results, and returns the first boat's time, or 0 when it did not finish. */
+async function raceOnce(window, paddle) {
+    await window.press('Return');
+    await until('the race', async () => (await paddle()).phase === 'racing');
+    await until('the results', async () => (await paddle()).phase === 'results', { seconds: 400, everyMs: 100 });
+    return (await raceState()).race.boats[0].finish;
 }
 
 test('it imports only libraries that come with Windows', () => {
@@ -65,9 +74,8 @@ test('a race paddled from a phone leaves a best time in a folder that no code pa
 
     const paddle = paddlingPhone();
     assert.deepEqual((await paddle()).busy, [true, false, false, false]);
-    await window.press('Return');
-    await until('the results', async () => (await paddle()).phase === 'results', { seconds: 600, everyMs: 100 });
-    const { finish } = (await raceState()).race.boats[0];
+    // Nobody steers, so on a bad day the race closes before the boat is home.
+    const finish = (await raceOnce(window, paddle)) || (await raceOnce(window, paddle));
 
     await window.close();
     assert.equal(await game.exit, 0, game.err);

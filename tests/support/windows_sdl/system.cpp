@@ -20,8 +20,12 @@ const char* SDL_GetError() {
     return lastError.cString();
 }
 
+// Programs that share a Windows desktop share one focus, even on different X displays, and a game that loses it
+// pauses. Tests run side by side, so each gets a desktop to itself, which Wine shows on that program's display.
 int SDL_Init(Uint32 /*flags*/) {
-    return 0;
+    const FixedText<32> name("StandIn{}", GetCurrentProcessId());
+    HDESK desktop = CreateDesktopA(name.cString(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    return desktop && SetThreadDesktop(desktop) ? 0 : failIn("CreateDesktopA");
 }
 
 int SDL_InitSubSystem(Uint32 /*flags*/) {

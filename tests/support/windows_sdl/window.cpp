@@ -27,19 +27,17 @@ const wchar_t* registerWindowClass() {
 
 struct Frame {
     DWORD style;
-    int left, top, width, height;
+    int width;
+    int height;
 };
 
-Frame centredFrame(int width, int height, Uint32 flags) {
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+Frame frameAround(int width, int height, Uint32 flags) {
     if (flags & SDL_WINDOW_FULLSCREEN) {
-        return {WS_POPUP, 0, 0, screenWidth, screenHeight};
+        return {WS_POPUP, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
     RECT outer{0, 0, width, height};
     AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
-    return {WS_OVERLAPPEDWINDOW, (screenWidth - width) / 2 + outer.left, (screenHeight - height) / 2 + outer.top,
-            outer.right - outer.left, outer.bottom - outer.top};
+    return {WS_OVERLAPPEDWINDOW, outer.right - outer.left, outer.bottom - outer.top};
 }
 
 bool setPixelFormat(HDC surface) {
@@ -74,10 +72,9 @@ HGLRC createModernContext(HDC surface) {
 extern "C" {
 
 SDL_Window* SDL_CreateWindow(const char* title, int /*x*/, int /*y*/, int width, int height, Uint32 flags) {
-    const Frame frame = centredFrame(width, height, flags);
-    HWND window =
-        CreateWindowW(registerWindowClass(), toWide(title).c_str(), frame.style | WS_VISIBLE, frame.left, frame.top,
-                      frame.width, frame.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const Frame frame = frameAround(width, height, flags);
+    HWND window = CreateWindowW(registerWindowClass(), toWide(title).c_str(), frame.style | WS_VISIBLE, 0, 0,
+                                frame.width, frame.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) {
         failIn("CreateWindowW");
     }
