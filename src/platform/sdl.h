@@ -39,7 +39,7 @@ namespace kestrovane {
 /// SDL2, loaded at run time: `sdl.PollEvent(&event)` calls `SDL_PollEvent`.
 struct SdlFunctions {
     Library library;
-#define KESTROVANE_FIELD(name) decltype(&SDL_##name) name = nullptr;
+#define KESTROVANE_FIELD(name) decltype(&SDL_##name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
     KESTROVANE_SDL_FUNCTIONS(KESTROVANE_FIELD)
 #undef KESTROVANE_FIELD
     Clipboard clipboard;
