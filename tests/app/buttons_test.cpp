@@ -3,7 +3,7 @@
 #include "app/events.h"
 #include "app/frame.h"
 #include "game/views.h"
-#include "online/fixtures.h"
+#include "support/online/fixtures.h"
 #include "support/overlay/overlay_reader.h"
 
 #include <gtest/gtest.h>

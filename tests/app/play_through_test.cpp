@@ -4,8 +4,8 @@
 #include "base/random.h"
 #include "game/cpu_racer.h"
 #include "game/race_step.h"
-#include "platform/environment.h"
 #include "support/gl/fake_gl.h"
+#include "support/system/environment.h"
 
 #include <gtest/gtest.h>
 

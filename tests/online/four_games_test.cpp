@@ -1,8 +1,8 @@
 #include "game/advance.h"
 #include "game/cpu_racer.h"
 #include "game/local_events.h"
-#include "online/fake_network.h"
-#include "online/fixtures.h"
+#include "support/online/fake_network.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

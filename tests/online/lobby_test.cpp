@@ -1,5 +1,5 @@
 #include "base/maths.h"
-#include "online/fixtures.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

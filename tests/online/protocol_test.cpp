@@ -1,8 +1,8 @@
 #include "online/answer.h"
-#include "online/fixtures.h"
 #include "online/invite.h"
 #include "online/origin.h"
 #include "online/protocol.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "base/ascii.h"
-#include "online/fixtures.h"
 #include "platform/clock.h"
 #include "support/allocation_counter.h"
 #include "support/http/scripted_server.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

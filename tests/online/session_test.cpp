@@ -1,6 +1,6 @@
 #include "game/advance.h"
 #include "game/course_generator.h"
-#include "online/fixtures.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "game/cpu_racer.h"
 #include "game/input_word.h"
 #include "game/race_step.h"
-#include "online/fixtures.h"
 #include "online/online_race.h"
+#include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
 

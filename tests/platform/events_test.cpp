@@ -51,7 +51,7 @@ PlatformState scriptedPlatform() {
     return platform;
 }
 
-Inputs play(PlatformState& platform, std::initializer_list<SDL_Event> events) {
+InputEvents play(PlatformState& platform, std::initializer_list<SDL_Event> events) {
     script.events = events;
     return pumpedInputs(platform);
 }
@@ -100,8 +100,8 @@ TEST_F(Events, EveryScancodeGivesItsVirtualKeyOrNothing) {
         }
     }
     for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
-        const Inputs expected =
-            codes.contains(scancode) ? Inputs{keyDown(codes[scancode]), keyUp(codes[scancode])} : Inputs{};
+        const InputEvents expected =
+            codes.contains(scancode) ? InputEvents{keyDown(codes[scancode]), keyUp(codes[scancode])} : InputEvents{};
         const auto heldLong = {key(SDL_KEYDOWN, scancode), key(SDL_KEYDOWN, scancode, 1), key(SDL_KEYUP, scancode)};
         EXPECT_EQ(play(platform, heldLong), expected) << scancode;
     }
@@ -111,9 +111,9 @@ TEST_F(Events, LeftAndRightModifiersActAsOneKey) {
     EXPECT_EQ(play(platform, {key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL), key(SDL_KEYDOWN, SDL_SCANCODE_RCTRL),
                               key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT), key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT),
                               key(SDL_KEYUP, SDL_SCANCODE_LCTRL), key(SDL_KEYUP, SDL_SCANCODE_RSHIFT)}),
-              (Inputs{keyDown(17), keyDown(16)}));
+              (InputEvents{keyDown(17), keyDown(16)}));
     EXPECT_EQ(play(platform, {key(SDL_KEYUP, SDL_SCANCODE_RCTRL), key(SDL_KEYUP, SDL_SCANCODE_LSHIFT)}),
-              (Inputs{keyUp(17), keyUp(16)}));
+              (InputEvents{keyUp(17), keyUp(16)}));
 }
 
 TEST_F(Events, TheMouseIsPlacedOnTheCentredCanvas) {
@@ -130,33 +130,33 @@ TEST_F(Events, TheMouseIsPlacedOnTheCentredCanvas) {
     for (const auto& [windowSize, drawable, x, y, onCanvas] : cases) {
         script.window = windowSize;
         script.drawable = drawable;
-        EXPECT_EQ(play(platform, {motion(x, y)}), (Inputs{{EventKind::pointerMove, 0, onCanvas.x, onCanvas.y}}));
+        EXPECT_EQ(play(platform, {motion(x, y)}), (InputEvents{{EventKind::pointerMove, 0, onCanvas.x, onCanvas.y}}));
     }
     script.window.height = 0;
-    EXPECT_EQ(play(platform, {motion(1, 1), mouse(SDL_MOUSEBUTTONDOWN, 1, 1)}), Inputs{});
+    EXPECT_EQ(play(platform, {motion(1, 1), mouse(SDL_MOUSEBUTTONDOWN, 1, 1)}), InputEvents{});
 }
 
 TEST_F(Events, AClickMustBeginOnTheCanvasButMayEndAnywhere) {
-    EXPECT_EQ(play(platform, {mouse(SDL_MOUSEBUTTONDOWN, 1280, 5), mouse(SDL_MOUSEBUTTONUP, 5, 5)}), Inputs{});
+    EXPECT_EQ(play(platform, {mouse(SDL_MOUSEBUTTONDOWN, 1280, 5), mouse(SDL_MOUSEBUTTONUP, 5, 5)}), InputEvents{});
     EXPECT_EQ(play(platform, {mouse(SDL_MOUSEBUTTONDOWN, 0, 0), mouse(SDL_MOUSEBUTTONUP, -30, 900),
                               mouse(SDL_MOUSEBUTTONUP, 5, 5)}),
-              (Inputs{{EventKind::pointerPress, 1, 0, 0}, {EventKind::pointerRelease, 1, -30, 900}}));
+              (InputEvents{{EventKind::pointerPress, 1, 0, 0}, {EventKind::pointerRelease, 1, -30, 900}}));
 }
 
 TEST_F(Events, LosingFocusForgetsWhatWasHeldAndHeedsOnlyDevices) {
     play(platform, {key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT), mouse(SDL_MOUSEBUTTONDOWN, 5, 5)});
     EXPECT_EQ(play(platform, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED)}),
-              Inputs{{EventKind::focusLost}});
+              InputEvents{{EventKind::focusLost}});
     EXPECT_TRUE(platform.minimised);
 
     EXPECT_EQ(play(platform, {window(SDL_WINDOWEVENT_RESTORED), key(SDL_KEYDOWN, SDL_SCANCODE_A), motion(5, 5),
                               axis(0, 100), button(0), device(SDL_CONTROLLERDEVICEREMAPPED, padInstance)}),
-              (Inputs{padOut(2), padIn(2)}));
+              (InputEvents{padOut(2), padIn(2)}));
     EXPECT_FALSE(platform.minimised);
 
     EXPECT_EQ(play(platform, {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
                               mouse(SDL_MOUSEBUTTONUP, 5, 5), key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT)}),
-              Inputs{keyDown(16)});
+              InputEvents{keyDown(16)});
     EXPECT_FALSE(platform.minimised);
 }
 
@@ -172,9 +172,9 @@ TEST_F(Events, ControlsOutOfRangeAndPadsWithoutASlotAreIgnored) {
     // 0 is also what a free slot holds.
     EXPECT_EQ(play(platform, {axis(6, 1), button(32), axis(0, 1, 0), button(0, 0),
                               device(SDL_CONTROLLERDEVICEREMOVED, 0), device(SDL_CONTROLLERDEVICEREMAPPED, 0)}),
-              Inputs{});
+              InputEvents{});
     EXPECT_EQ(play(platform, {axis(5, 0), button(31)}),
-              (Inputs{{EventKind::padAxis, 69}, {EventKind::padButtonDown, 95}}));
+              (InputEvents{{EventKind::padAxis, 69}, {EventKind::padButtonDown, 95}}));
 }
 
 TEST_F(Events, AQuitOrACloseEndsTheReadingAtOnce) {

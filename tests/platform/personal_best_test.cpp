@@ -1,5 +1,5 @@
-#include "platform/environment.h"
 #include "platform/personal_best.h"
+#include "support/system/environment.h"
 
 #include <gtest/gtest.h>
 

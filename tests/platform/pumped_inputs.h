@@ -7,7 +7,7 @@
 
 namespace kestrovane {
 
-using Inputs = std::vector<InputEvent>;
+using InputEvents = std::vector<InputEvent>;
 
 inline std::ostream& operator<<(std::ostream& out, const InputEvent& input) {
     return out << "{kind " << static_cast<int>(input.kind) << ", code " << input.code << ", " << input.x << ", "
@@ -15,8 +15,8 @@ inline std::ostream& operator<<(std::ostream& out, const InputEvent& input) {
 }
 
 /// What the pending events turn into.
-inline Inputs pumpedInputs(PlatformState& platform) {
-    Inputs inputs;
+inline InputEvents pumpedInputs(PlatformState& platform) {
+    InputEvents inputs;
     pumpEvents(platform, [&](const InputEvent& input) { inputs.push_back(input); });
     return inputs;
 }

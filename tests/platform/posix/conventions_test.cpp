@@ -1,6 +1,6 @@
-#include "platform/environment.h"
 #include "platform/log.h"
 #include "platform/personal_best.h"
+#include "support/system/environment.h"
 
 #include <gtest/gtest.h>
 #include <pty.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/environment.h"
+#include "support/system/environment.h"
 
 #include <sys/types.h>
 

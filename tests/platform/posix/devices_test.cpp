@@ -1,9 +1,9 @@
 #include "platform/audio_device.h"
-#include "platform/environment.h"
 #include "platform/gamepads.h"
-#include "platform/posix/eventually.h"
 #include "platform/pumped_inputs.h"
 #include "platform/window.h"
+#include "support/system/environment.h"
+#include "support/system/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,14 @@ protected:
         CALL_SDL(SDL_JoystickAttachVirtualEx, &pad);
     }
 
-    Inputs connectedAtStart() {
-        Inputs inputs;
+    InputEvents connectedAtStart() {
+        InputEvents inputs;
         openControllers(platform, [&](const InputEvent& input) { inputs.push_back(input); });
         return inputs;
     }
 
-    Inputs slotChanges() {
-        Inputs inputs = pumpedInputs(platform);
+    InputEvents slotChanges() {
+        InputEvents inputs = pumpedInputs(platform);
         std::erase_if(inputs, [](const InputEvent& input) { return input.kind != EventKind::padSlot; });
         return inputs;
     }
@@ -51,18 +51,18 @@ TEST_F(VirtualPads, AFifthPadWaitsForAFreedSlot) {
     plugIn("Red");
     plugIn("Wheel", SDL_JOYSTICK_TYPE_WHEEL);
     plugIn("Blue");
-    EXPECT_EQ(connectedAtStart(), (Inputs{padIn(0), padIn(1)}));
-    EXPECT_EQ(slotChanges(), Inputs{}) << "SDL announces them again";
+    EXPECT_EQ(connectedAtStart(), (InputEvents{padIn(0), padIn(1)}));
+    EXPECT_EQ(slotChanges(), InputEvents{}) << "SDL announces them again";
 
     plugIn("Gold");
     plugIn("Violet");
     plugIn("Fifth");
-    EXPECT_EQ(slotChanges(), (Inputs{padIn(2), padIn(3)}));
+    EXPECT_EQ(slotChanges(), (InputEvents{padIn(2), padIn(3)}));
 
     CALL_SDL(SDL_JoystickDetachVirtual, 2);
-    EXPECT_EQ(slotChanges(), (Inputs{padOut(1), padIn(1)}));
+    EXPECT_EQ(slotChanges(), (InputEvents{padOut(1), padIn(1)}));
     CALL_SDL(SDL_JoystickDetachVirtual, 0);
-    EXPECT_EQ(slotChanges(), Inputs{padOut(0)});
+    EXPECT_EQ(slotChanges(), InputEvents{padOut(0)});
 
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Controller 1 connected (Red)\n"
                                                       "Controller 2 connected (Blue)\n"
@@ -82,14 +82,14 @@ TEST_F(VirtualPads, ButtonsAndSticksCarryTheirSlot) {
     SDL_Joystick* const blue = platform.sdl.GameControllerGetJoystick(platform.slots[1].controller);
 
     CALL_SDL(SDL_JoystickSetVirtualButton, blue, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
-    EXPECT_EQ(pumpedInputs(platform), (Inputs{{EventKind::padButtonDown, 38}}));
+    EXPECT_EQ(pumpedInputs(platform), (InputEvents{{EventKind::padButtonDown, 38}}));
     CALL_SDL(SDL_JoystickSetVirtualButton, blue, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
-    EXPECT_EQ(pumpedInputs(platform), (Inputs{{EventKind::padButtonUp, 38}}));
+    EXPECT_EQ(pumpedInputs(platform), (InputEvents{{EventKind::padButtonUp, 38}}));
 
     CALL_SDL(SDL_JoystickSetVirtualAxis, blue, SDL_CONTROLLER_AXIS_LEFTY, -32768);
     EXPECT_EQ(pumpedInputs(platform).back(), (InputEvent{EventKind::padAxis, 33, -1}));
     CALL_SDL(SDL_JoystickSetVirtualAxis, blue, SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    EXPECT_EQ(pumpedInputs(platform), (Inputs{{EventKind::padAxis, 33, 1}}));
+    EXPECT_EQ(pumpedInputs(platform), (InputEvents{{EventKind::padAxis, 33, 1}}));
 }
 
 /// SDL's disk driver, which writes to a file what a sound card would play.

@@ -1,7 +1,7 @@
 #include "platform/posix/desktop.h"
-#include "platform/posix/eventually.h"
 #include "platform/pumped_inputs.h"
 #include "platform/window.h"
+#include "support/system/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(status.get(), 0) << command;
     }
 
-    void expectInputs(const std::string& command, const Inputs& expected) {
+    void expectInputs(const std::string& command, const InputEvents& expected) {
         run(command);
         pumpUntil([&] { return inputs.size() >= expected.size(); });
         EXPECT_EQ(inputs, expected) << command;
@@ -51,7 +51,7 @@ protected:
     const std::string onWindow = "xdotool search --sync --name '^Kestrovane$' ";
     Desktop desktop;
     PlatformState platform;
-    Inputs inputs;
+    InputEvents inputs;
     bool closed = false;
 };
 

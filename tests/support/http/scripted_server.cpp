@@ -1,7 +1,7 @@
 #include "support/http/scripted_server.h"
 
 #include "base/ascii.h"
-#include "platform/clock.h"
+#include "support/system/eventually.h"
 
 #include <cstdlib>
 
@@ -39,11 +39,7 @@ std::vector<std::string> ScriptedServer::requests() const {
 }
 
 bool ScriptedServer::waitForRequests(std::size_t count) const {
-    const std::int64_t deadline = monotonicMs() + 60'000;
-    while (requests().size() < count && monotonicMs() < deadline) {
-        sleepMs(1);
-    }
-    return requests().size() >= count;
+    return eventually([&] { return requests().size() >= count; });
 }
 
 void ScriptedServer::serve() {

@@ -1,4 +1,4 @@
-#include "platform/environment.h"
+#include "support/system/environment.h"
 
 #include <cstdlib>
 
