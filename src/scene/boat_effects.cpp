@@ -16,7 +16,8 @@ void droplet(Stage& stage, glm::vec3 centre, float angle, float age, bool withSh
     const LocalFrame ray = frameAt(centre, angle + pi / 2);
     const float radius = 1.79F * age + 0.6F;
     const float rise = (2.1F * std::sin(5 * angle + 0.8F) + 4.2F) * age * (1 - age);
-    ring(stage, {.at = ray.at(radius, 0, rise), .size = 0.41F * (1.01F - age)});
+    const float size = 0.41F * (1.01F - age);
+    ring(stage, {.at = ray.at(radius, 0, rise - size / 2), .size = size, .tint = 0xcdf8ff});
     if (withSheet) {
         const float halfWidth = 0.42F * (1 - age);
         triangle(stage, ray.at(0.6F * radius, -halfWidth, 0), ray.at(0.6F * radius, halfWidth, 0),

@@ -54,10 +54,16 @@ void streak(Stage& stage, glm::vec3 top, glm::vec3 bottom, float width, Rgb tint
 void mist(Stage& stage, const RiverStation& foot, float x, float number, float phase) {
     const float froth = 0.26F + 0.081F * std::cos(10 * stage.time + number);
     const float cloud = 0.7F + 0.11F * std::sin(9 * stage.time + number);
-    const float stagger = 0.22F * std::sin(2.4F * number);
+    const float stagger = 0.3F * std::sin(2.4F * number);
     const float swell = swellOf(phase);
-    ring(stage, {.at = foot.point(x, 0.02F, stagger - 1.15F), .size = {1.07F, froth, 0.64F}, .tint = lightTrim});
-    ring(stage, {.at = foot.point(x, -0.08F, -stagger - 0.3F), .size = {1.32F, cloud, 0.98F}, .tint = 0xdbffff});
+    ring(stage, {.at = foot.point(x + stagger, -0.13F, stagger - 1.15F),
+                 .size = {1.07F, froth, 0.64F},
+                 .turn = stagger,
+                 .tint = lightTrim});
+    ring(stage, {.at = foot.point(x, 0.3F * stagger - 0.27F, -0.5F * stagger - 0.4F),
+                 .size = {1.32F, cloud, 0.98F},
+                 .turn = -stagger,
+                 .tint = 0xdbffff});
     ring(stage, {.at = foot.point(x + stagger, 0.2F + 1.5F * swell, -0.4F - 1.9F * phase), .size = 0.26F * swell});
 }
 
@@ -68,8 +74,11 @@ void curtain(Stage& stage, const Cascade& fall) {
         const float phase = phaseOf(random.draw() + 1.82F * stage.time);
         const float width = 0.2F + 0.55F * random.draw();
         const float fallen = 0.61F * phase * phase;
-        streak(stage, fall.onFace(share, fallen), fall.onFace(share, fallen + 0.38F), width,
-               number % 3 == 0 ? 0x7bddf7 : 0xd2ffff);
+        const bool shaded = number % 3 == 0;
+        // Wide neighbours overlap, and two colours in one plane would flicker.
+        const glm::vec3 proud{0, 0, shaded ? 0 : -0.015F};
+        streak(stage, fall.onFace(share, fallen) + proud, fall.onFace(share, fallen + 0.38F) + proud, width,
+               shaded ? 0x7bddf7 : 0xd2ffff);
         mist(stage, fall.foot, fall.foot.across(share), static_cast<float>(number), phase);
     }
 }
