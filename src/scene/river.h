@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/random.h"
 #include "scene/stage.h"
 
 // The river is laid in rows from bank to bank.
 
 namespace kestrovane {
+
+/// Rapids stronger than this mark their fast line with chevrons, and keep the crests off it.
+constexpr float markedRapids = 0.53F;
 
 struct RiverRow {
     RiverStation start;
@@ -34,7 +38,10 @@ Rgb waterFacetColor(const RiverLook& look, const RiverRow& row, float x, float z
 
 void emitWaterFacets(Stage& stage, const RiverRow& row);
 
-/// What moves on the row's water: crests everywhere, and in rapids the fast line with its chevrons and boils.
+/// The fast line with its chevrons and boils, which take the first of the row's draws.
+void emitRapids(Stage& stage, const RiverRow& row, Random& random);
+
+/// What moves on the row's water: its rapids, if it has any, and the crests.
 void emitCurrent(Stage& stage, const RiverRow& row);
 
 } // namespace kestrovane
