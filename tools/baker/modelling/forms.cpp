@@ -48,6 +48,14 @@ Outline circle(int sides, double radius, double height) {
     return twistedCircle(sides, {radius, height}, 0);
 }
 
+Outline star(int points, double radius, double height, double notch) {
+    Outline outline = circle(2 * points, radius, height);
+    for (std::size_t i = 0; i < outline.size(); i += 2) {
+        outline[i] *= Vec(notch, 1, notch);
+    }
+    return outline;
+}
+
 Shape polygon(const Outline& outline, Paint paint) {
     Shape shape;
     for (std::size_t i = 2; i < outline.size(); ++i) {

@@ -14,6 +14,9 @@ using Outline = std::vector<Vec>;
 /// A regular polygon about the y axis, with its first side facing +z.
 Outline circle(int sides, double radius, double height);
 
+/// As `circle`, with twice the points: every other one is drawn in to the fraction `notch` of the radius.
+Outline star(int points, double radius, double height, double notch);
+
 /// Fills a convex outline, which need not be flat: two facets fewer than it has points.
 Shape polygon(const Outline& outline, Paint paint);
 

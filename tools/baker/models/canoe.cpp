@@ -12,8 +12,14 @@ using Line = std::vector<Vec>;
 constexpr double floorHeight = 0.275;
 
 constexpr Paint skin = shade(1);
-constexpr Paint trim = shade(0.3);
-constexpr Paint highlight{1, 1.4, 1.35};
+constexpr Paint highlight{1, 1.14, 1.5};
+
+/// Leans towards red, or the yellow boat's would be olive.
+constexpr Paint shadow(double brightness) {
+    return Paint(1, 0.55 + 0.45 * brightness, 1) * brightness;
+}
+
+constexpr Paint trim = shadow(0.36);
 
 /// One quarter of the shell, from amidships to the stern. The well is open as far as the third station.
 Shape quarter() {
@@ -25,10 +31,10 @@ Shape quarter() {
     const Line floorMiddle{{0, floorHeight, 0}, {0, floorHeight, 0.6}, {0, floorHeight, 1.09}};
     const Line ridge{{0, 0.505, 1.09}, {0, 0.52, 1.41}, rail[4]};
 
-    const Shape outside = strip(bulge, chine, shade(0.9)) + strip(sheer, bulge, skin) + strip(rail, sheer, trim);
-    const Shape well = strip(floorEdge, {rail[0], rail[1], rail[2]}, shade(0.88)) +
-                       strip(floorMiddle, floorEdge, shade(0.52)) +
-                       polygon({floorMiddle[2], ridge[0], rail[2], floorEdge[2]}, shade(0.6));
+    const Shape outside = strip(bulge, chine, shadow(0.9)) + strip(sheer, bulge, skin) + strip(rail, sheer, trim);
+    const Shape well = strip(floorEdge, {rail[0], rail[1], rail[2]}, shadow(0.95)) +
+                       strip(floorMiddle, floorEdge, shadow(0.55)) +
+                       polygon({floorMiddle[2], ridge[0], rail[2], floorEdge[2]}, shadow(0.8));
     return outside + well + strip(ridge, {rail[2], rail[3], rail[4]}, skin);
 }
 
@@ -38,25 +44,25 @@ Shape thwart(double along, double halfSpan) {
            strip(edge(0.415, -0.06), edge(0.37, -0.06), trim);
 }
 
-/// The outer board, and half of the middle one, of one end of the floor.
+/// Three boards, from amidships to the stern.
 Shape floorboards() {
     constexpr double top = floorHeight + 0.008;
     const Shape middle =
-        polygon({{-0.085, top, 1.08}, {0.085, top, 1.08}, {0.11, top, 0}, {-0.11, top, 0}}, shade(0.78));
-    const Shape outer = polygon({{0.11, top, 1.08}, {0.22, top, 1.08}, {0.35, top, 0}, {0.14, top, 0}}, shade(0.72));
+        polygon({{-0.085, top, 1.08}, {0.085, top, 1.08}, {0.11, top, 0}, {-0.11, top, 0}}, shadow(0.86));
+    const Shape outer = polygon({{0.11, top, 1.08}, {0.22, top, 1.08}, {0.35, top, 0}, {0.14, top, 0}}, shadow(0.8));
     return middle + outer.paired();
 }
 
 /// An arrowhead on the deck.
 Shape deckFlash() {
-    return polygon({{0, 0.522, 1.24}, {0, 0.53, 1.42}, {0.17, 0.49, 1.17}, {0.13, 0.494, 1.125}}, highlight).paired();
+    return polygon({{0, 0.522, 1.24}, {0, 0.53, 1.42}, {0.17, 0.49, 1.17}, {0.13, 0.494, 1.125}}, trim).paired();
 }
 
 } // namespace
 
 Shape canoe() {
     const Shape stern = quarter().paired() + floorboards() + deckFlash();
-    const Shape thwarts = thwart(-0.68, 0.365) + thwart(-0.2, 0.4) + thwart(0.82, 0.33);
+    const Shape thwarts = thwart(-0.72, 0.37) + thwart(-0.25, 0.415) + thwart(0.82, 0.35);
     return (stern + stern.turned(180) + thwarts).under(Paint(hullFactors));
 }
 

@@ -7,7 +7,7 @@
 namespace kestrovane::baker {
 namespace {
 
-constexpr double spine = -0.14;
+constexpr double spine = -0.12;
 
 constexpr Paint ink = 0x231c26;
 constexpr Paint cream = 0xfff4dc;
@@ -15,30 +15,35 @@ constexpr Paint cream = 0xfff4dc;
 struct Outfit {
     Paint vest;
     Paint sleeve;
+    Paint forearm;
     Paint cuff;
     Paint hands;
     Paint trousers;
 };
 
 Shape lifeVest(const Outfit& outfit) {
-    return lathe(10, {{0.2, 0},
-                      {0.255, 0.2, outfit.trousers},
-                      {0.295, 0.25, outfit.vest * 0.8},
-                      {0.3, 0.37, outfit.vest},
-                      {0.297, 0.44, cream},
-                      {0.275, 0.57, outfit.vest},
-                      {0.13, 0.68, outfit.vest * 1.1}})
-        .scaled({1, 1, 0.7})
-        .moved({0, 0, spine});
+    const Shape padding = lathe(10, {{0.2, 0},
+                                     {0.255, 0.2, outfit.trousers},
+                                     {0.29, 0.25, outfit.vest * 0.8},
+                                     {0.295, 0.36, outfit.vest},
+                                     {0.292, 0.42, cream},
+                                     {0.27, 0.56, outfit.vest},
+                                     {0.13, 0.67, outfit.vest * 1.1}});
+    const Shape buckle = block({0.07, 0.07, 0.02}, ink).moved({0, 0.355, 0.178});
+    return (padding.scaled({1, 1, 0.62}) + buckle).moved({0, 0, spine});
 }
 
 Shape arm(const Outfit& outfit) {
-    return limb(6, {{{0.17, 0.57, spine}, 0.095},
-                    {{0.39, 0.5, -0.07}, 0.08, outfit.sleeve},
-                    {{0.43, 0.55, 0.01}, 0.075, outfit.sleeve},
-                    {{0.375, 0.645, 0.04}, 0.068, outfit.sleeve},
-                    {{0.335, 0.7, 0.04}, 0.058, outfit.cuff}}) +
-           ball(5, 4, outfit.hands).scaled(0.082).moved({0.305, 0.745, 0.035});
+    const Vec elbow{0.41, 0.5, -0.04};
+    const Vec hand{0.3, 0.745, 0.04};
+    const auto towardsHand = [&](double part) { return glm::mix(elbow, hand, part); };
+    return limb(6, {{{0.12, 0.58, spine}, 0.085},
+                    {{0.27, 0.555, -0.1}, 0.095, outfit.sleeve},
+                    {elbow, 0.074, outfit.sleeve}}) +
+           ball(6, 4, outfit.sleeve).scaled(0.084).moved(elbow) +
+           limb(6,
+                {{elbow, 0.074}, {towardsHand(0.5), 0.072, outfit.forearm}, {towardsHand(0.85), 0.058, outfit.cuff}}) +
+           ball(5, 4, outfit.hands).scaled(0.078).moved(hand);
 }
 
 Shape leg(const Outfit& outfit) {
@@ -62,20 +67,25 @@ constexpr Paint foxFur = 0xff8a24;
 constexpr Paint foxPoints = 0x4a2c28;
 
 Shape foxEar() {
-    const Shape outer = lathe(4, {{0.09, 0}, {0.125, 0.11, foxFur}, {0.075, 0.21, foxFur}, {0, 0.32, foxPoints}});
-    const Shape lining =
-        polygon({{0, 0.04, 0.054}, {0.062, 0.115, 0.057}, {0, 0.25, 0.032}, {-0.062, 0.115, 0.057}}, cream);
-    return outer.scaled({1.15, 1, 0.6}) + lining;
+    const Outline root{{-0.1, 0, 0.04}, {0.1, 0, 0.04}, {0.05, 0, -0.07}, {-0.05, 0, -0.07}};
+    const Outline widest{{-0.105, 0.12, 0.04}, {0.105, 0.12, 0.04}, {0.05, 0.12, -0.06}, {-0.05, 0.12, -0.06}};
+    const Outline neck{{-0.062, 0.215, 0.04}, {0.062, 0.215, 0.04}, {0.03, 0.215, -0.02}, {-0.03, 0.215, -0.02}};
+    const Shape lining = polygon(
+        {{-0.05, 0.06, 0.046}, {0.05, 0.06, 0.046}, {0.065, 0.125, 0.046}, {0, 0.235, 0.046}, {-0.065, 0.125, 0.046}},
+        cream);
+    return band(root, widest, foxFur) + band(widest, neck, foxFur) + band(neck, {{0, 0.32, 0.04}}, foxPoints) + lining;
 }
 
 Shape foxHead() {
-    const Shape skull = ball(10, 6, foxFur).scaled({0.225, 0.175, 0.19});
-    const Shape cheek = limb(5, {{{0.08, -0.04, 0.05}, 0.115}, {{0.31, -0.08, 0}, 0, cream}});
-    const Shape muzzle = limb(6, {{{0, -0.04, 0.1}, 0.11}, {{0, -0.045, 0.28}, 0.04, cream}});
-    const Shape nose = ball(4, 3, ink).scaled(0.045).moved({0, -0.035, 0.29});
-    const Shape side =
-        foxEar().leant(33).moved({0.1, 0.03, -0.02}) + cheek + eye().tipped(-15).turned(25).moved({0.092, 0.05, 0.158});
-    return skull + muzzle + nose + side.paired();
+    const Shape skull = ball(10, 6, foxFur).scaled({0.22, 0.17, 0.185});
+    const Shape ruff =
+        limb(5, {{{0.06, -0.07, 0.06}, 0.11}, {{0.2, -0.055, 0}, 0.075, cream}, {{0.32, -0.03, -0.06}, 0, cream}});
+    const Shape muzzle = limb(6, {{{0, -0.05, 0.1}, 0.105}, {{0, -0.05, 0.28}, 0.04, cream}});
+    const Shape bridge = limb(4, {{{0, 0.01, 0.12}, 0.075}, {{0, -0.025, 0.28}, 0.028, foxFur}});
+    const Shape nose = ball(4, 3, ink).scaled(0.045).moved({0, -0.04, 0.29});
+    const Shape side = foxEar().leant(27).moved({0.105, 0.02, -0.02}) + ruff +
+                       eye().tipped(-15).turned(25).moved({0.092, 0.05, 0.155});
+    return skull + muzzle + bridge + nose + side.paired();
 }
 
 Shape foxTail() {
@@ -99,7 +109,7 @@ Shape foxScarf() {
     return collar.scaled({1, 1, 0.9}).moved({0, 0, spine}) + longEnd + shortEnd;
 }
 
-constexpr Paint mooseFur = 0x9a6038;
+constexpr Paint mooseFur = 0xb07040;
 constexpr Paint mooseKnit = 0xf0364a;
 
 Shape antler() {
@@ -114,6 +124,17 @@ Shape antler() {
 Shape bobbleHat() {
     return lathe(8, {{0.185, 0.06}, {0.18, 0.125, cream}, {0.135, 0.21, mooseKnit}, {0, 0.255, mooseKnit}}) +
            ball(5, 4, cream).scaled(0.062).moved({0, 0.295, 0});
+}
+
+Shape rucksack() {
+    constexpr Paint canvas = 0x4c9a48;
+    const Shape bag = lathe(4, {{0.2, 0.27}, {0.225, 0.33, canvas * 0.8}, {0.21, 0.55, canvas}, {0, 0.6, canvas}});
+    const Shape bedroll = limb(6, {{{-0.215, 0, 0}, 0},
+                                   {{-0.21, 0, 0}, 0.062, cream},
+                                   {{0.21, 0, 0}, 0.062, 0x3c86d8},
+                                   {{0.215, 0, 0}, 0, cream}});
+    const Shape strap = block({0.04, 0.24, 0.012}, cream).moved({0.075, 0.33, -0.348});
+    return bag.scaled({1, 1, 0.5}).moved({0, 0, -0.27}) + bedroll.moved({0, 0.61, -0.29}) + strap.paired();
 }
 
 Shape mooseHead() {
@@ -134,14 +155,23 @@ Shape mooseHead() {
 } // namespace
 
 Shape foxPaddler() {
-    const Outfit outfit{
-        .vest = 0x12a58c, .sleeve = foxFur, .cuff = foxPoints, .hands = foxPoints, .trousers = 0x2b4a7a};
-    return seatedBody(outfit) + foxHead().moved({0, 0.81, spine}) + foxTail() + foxScarf();
+    const Outfit outfit{.vest = 0x12a58c,
+                        .sleeve = cream,
+                        .forearm = foxFur,
+                        .cuff = foxPoints,
+                        .hands = foxPoints,
+                        .trousers = 0x2b4a7a};
+    return seatedBody(outfit) + foxHead().moved({0, 0.8, spine}) + foxTail() + foxScarf();
 }
 
 Shape moosePaddler() {
-    const Outfit outfit{.vest = 0xff9d1c, .sleeve = mooseKnit, .cuff = cream, .hands = 0x5a3826, .trousers = 0x35506b};
-    return seatedBody(outfit) + mooseHead().moved({0, 0.875, spine});
+    const Outfit outfit{.vest = 0xff9d1c,
+                        .sleeve = mooseKnit,
+                        .forearm = mooseKnit,
+                        .cuff = cream,
+                        .hands = 0x5a3826,
+                        .trousers = 0x35506b};
+    return seatedBody(outfit) + mooseHead().moved({0, 0.875, spine}) + rucksack();
 }
 
 } // namespace kestrovane::baker

@@ -29,9 +29,9 @@ Shape bush() {
 
 /// Upside down and stretched it is also hanging moss, so its roots are spread.
 Shape tuft() {
-    constexpr Paint grass = 0xa0d8c0;
+    constexpr Paint grass = 0xb0e8d0;
     const auto blades = [](int count, double root, double reach, double height, Paint paint) {
-        return blade({0, 0, root}, {0, 0.45 * height, root + 0.25 * reach}, {0, height, root + reach}, 0.13, paint)
+        return blade({0, 0, root}, {0, 0.45 * height, root + 0.25 * reach}, {0, height, root + reach}, 0.19, paint)
             .repeatedAround(count);
     };
     return (blades(7, 0.12, 0.36, 0.62, grass * 0.85) + blades(6, 0.08, 0.22, 0.86, grass).turned(20) +
@@ -67,14 +67,8 @@ Shape lilyPad() {
 }
 
 Shape floweringCactus() {
-    constexpr Paint green = 0x48c0c8;
-    const auto ribbed = [](double radius, double height) {
-        Outline outline = circle(12, radius, height);
-        for (std::size_t groove = 0; groove < outline.size(); groove += 2) {
-            outline[groove] *= Vec(0.78, 1, 0.78);
-        }
-        return outline;
-    };
+    constexpr Paint green = 0x60d8e0;
+    const auto ribbed = [](double radius, double height) { return star(6, radius, height, 0.68); };
     const Shape barrel = band(ribbed(0.34, 0), ribbed(0.4, 0.32), green * 0.9) +
                          band(ribbed(0.4, 0.32), ribbed(0.24, 0.56), green) +
                          band(ribbed(0.24, 0.56), {{0, 0.6, 0}}, green);

@@ -69,28 +69,31 @@ Shape boardFence() {
            board.leant(-1).moved({0, 0.62, 0.1});
 }
 
-/// Lies along z.
+/// Lies along z. It swells to a squarish burl where the scene sets a plate through a drifting log.
 Shape fallenLog() {
-    constexpr Paint bark = 0xb08868;
-    const Shape trunk = lathe(10, {{0, -0.5},
-                                   {0.11, -0.5, sawnWood * 0.85},
-                                   {0.21, -0.5, sawnWood},
-                                   {0.26, -0.47, bark * 0.75},
-                                   {0.25, -0.1, bark},
-                                   {0.28, 0.3, bark},
-                                   {0.27, 0.47, bark},
-                                   {0.22, 0.5, bark * 0.75},
-                                   {0.11, 0.5, sawnWood},
-                                   {0, 0.5, sawnWood * 0.85}});
-    const Shape stub =
-        limb(5, {{{0.08, 0.08, -0.1}, 0.09}, {{0.24, 0.21, -0.2}, 0.06, bark}, {{0.245, 0.215, -0.203}, 0, sawnWood}});
-    return trunk.tipped(90).mottled(0.1) + stub;
+    constexpr Paint bark = 0xd0a078;
+    const auto round = [](double radius, double along) { return circle(12, radius, along); };
+    const auto sawnEnd = [&](double along) {
+        return band(round(0.245, 0.94 * along), round(0.2, along), bark * 0.7) + polygon(round(0.2, along), sawnWood) +
+               polygon(circle(7, 0.11, 1.004 * along), sawnWood * 0.84);
+    };
+    Outline burl = round(0.26, 0.32);
+    for (std::size_t corner = 2; corner < burl.size(); corner += 3) {
+        burl[corner] *= Vec(1.22, 1, 1.22);
+    }
+    const Shape trunk = band(round(0.245, -0.47), round(0.235, -0.1), bark) + band(round(0.235, -0.1), burl, bark) +
+                        band(burl, round(0.245, 0.47), bark);
+    const Shape stub = limb(
+        5, {{{-0.08, 0.08, -0.1}, 0.1}, {{-0.23, 0.2, -0.22}, 0.06, bark}, {{-0.235, 0.205, -0.224}, 0, sawnWood}});
+    const Shape sprig = blade({0, 0.22, 0.05}, {0.09, 0.25, 0}, {0.2, 0.25, -0.08}, 0.12, 0x78e860);
+    return (trunk.mottled(0.13) + sawnEnd(-0.5) + sawnEnd(0.5)).tipped(90).scaled({1.2, 1, 1}) + stub + sprig +
+           sprig.turned(70);
 }
 
 Shape tallSnowman() {
     const Shape body =
-        lathe(6, {{0.22, 0}, {0.31, 0.22, snow}, {0.12, 0.5, snow}, {0.2, 0.64, snow}, {0.12, 0.8, snow}});
-    const Shape scarf = lathe(6, {{0.24, 0.43}, {0, 0.66, 0xe83038}});
+        lathe(6, {{0.22, 0}, {0.29, 0.27, snow}, {0.12, 0.5, snow}, {0.2, 0.64, snow}, {0.12, 0.8, snow}});
+    const Shape scarf = lathe(6, {{0.2, 0.46}, {0, 0.66, 0xe83038}});
     const Shape topHat = polygon(circle(6, 0.22, 0.79), coal) + lathe(4, {{0.13, 0.79}, {0.15, 1, coal}}) +
                          polygon(circle(4, 0.15, 1), coal);
     return body + scarf + topHat + snowmanFace().scaled(0.2).moved({0, 0.64, 0});
@@ -98,11 +101,11 @@ Shape tallSnowman() {
 
 Shape stoutSnowman() {
     const Shape body =
-        lathe(6, {{0.33, 0}, {0.46, 0.2, snow}, {0.17, 0.48, snow}, {0.26, 0.6, snow}, {0.2, 0.76, snow}});
-    const Shape scarf = lathe(6, {{0.33, 0.4}, {0, 0.64, 0x20b878}});
+        lathe(6, {{0.38, 0}, {0.42, 0.26, snow}, {0.17, 0.48, snow}, {0.26, 0.62, snow}, {0.19, 0.8, snow}});
+    const Shape scarf = lathe(6, {{0.27, 0.45}, {0, 0.66, 0x20b878}});
     const Shape cap =
-        lathe(6, {{0.25, 0.74}, {0, 0.96, 0x2878e8}}) + ball(4, 2, 0xffd038).scaled(0.06).moved({0, 0.96, 0});
-    return body + scarf + cap + snowmanFace().scaled(0.26).moved({0, 0.6, 0});
+        lathe(6, {{0.22, 0.78}, {0, 0.97, 0x2878e8}}) + ball(4, 2, 0xffd038).scaled(0.06).moved({0, 0.96, 0});
+    return body + scarf + cap + snowmanFace().scaled(0.26).moved({0, 0.62, 0});
 }
 
 /// The water stands at 0.26, and a gate's post rises through its middle.
