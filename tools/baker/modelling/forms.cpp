@@ -137,4 +137,8 @@ Shape blade(Vec root, Vec middle, Vec tip, double width, Paint paint) {
     return triangle(root, tip, middle + side, paint) + triangle(root, middle - side, tip, paint);
 }
 
+Shape whorl(int count, double reach, double height, double width, Paint paint) {
+    return blade({0, 0, 0}, {0, 0.4 * height, 0.65 * reach}, {0, height, reach}, width, paint).repeatedAround(count);
+}
+
 } // namespace kestrovane::baker

@@ -61,4 +61,7 @@ Shape block(Vec size, Paint paint);
 /// A leaf, petal or blade of grass, widest at `middle` and folded along its length: 2 facets.
 Shape blade(Vec root, Vec middle, Vec tip, double width, Paint paint);
 
+/// `count` blades that spring from the origin and end `reach` out and `height` up.
+Shape whorl(int count, double reach, double height, double width, Paint paint);
+
 } // namespace kestrovane::baker

@@ -33,15 +33,16 @@ Shape quarter() {
 
     const Shape outside = strip(bulge, chine, shadow(0.9)) + strip(sheer, bulge, skin) + strip(rail, sheer, trim);
     const Shape well = strip(floorEdge, {rail[0], rail[1], rail[2]}, shadow(0.95)) +
-                       strip(floorMiddle, floorEdge, shadow(0.55)) +
+                       strip(floorMiddle, floorEdge, shadow(0.6)) +
                        polygon({floorMiddle[2], ridge[0], rail[2], floorEdge[2]}, shadow(0.8));
     return outside + well + strip(ridge, {rail[2], rail[3], rail[4]}, skin);
 }
 
 Shape thwart(double along, double halfSpan) {
     const auto edge = [&](double y, double z) { return Line{{-halfSpan, y, along + z}, {halfSpan, y, along + z}}; };
-    return strip(edge(0.37, 0.06), edge(0.415, 0.06), trim) + strip(edge(0.415, 0.06), edge(0.415, -0.06), highlight) +
-           strip(edge(0.415, -0.06), edge(0.37, -0.06), trim);
+    return strip(edge(0.37, 0.06), edge(0.415, 0.06), shadow(0.7)) +
+           strip(edge(0.415, 0.06), edge(0.415, -0.06), highlight) +
+           strip(edge(0.415, -0.06), edge(0.37, -0.06), shadow(0.7));
 }
 
 /// Three boards, from amidships to the stern.
@@ -61,9 +62,9 @@ Shape deckFlash() {
 } // namespace
 
 Shape canoe() {
-    const Shape stern = quarter().paired() + floorboards() + deckFlash();
+    const Shape stern = quarter().paired() + floorboards();
     const Shape thwarts = thwart(-0.72, 0.37) + thwart(-0.25, 0.415) + thwart(0.82, 0.35);
-    return (stern + stern.turned(180) + thwarts).under(Paint(hullFactors));
+    return (stern + (stern + deckFlash()).turned(180) + thwarts).under(Paint(hullFactors));
 }
 
 } // namespace kestrovane::baker

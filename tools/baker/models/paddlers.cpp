@@ -89,7 +89,7 @@ Shape foxHead() {
 }
 
 Shape foxTail() {
-    return limb(7, {{{0.02, 0.16, -0.26}, 0.05},
+    return limb(7, {{{-0.02, 0.17, -0.22}, 0.05},
                     {{0.26, 0.26, -0.255}, 0.092, foxFur * 0.92},
                     {{0.43, 0.38, -0.225}, 0.128, foxFur},
                     {{0.5, 0.55, -0.22}, 0.115, foxFur},
@@ -155,7 +155,7 @@ Shape mooseHead() {
 } // namespace
 
 Shape foxPaddler() {
-    const Outfit outfit{.vest = 0x12a58c,
+    const Outfit outfit{.vest = 0x14b89a,
                         .sleeve = cream,
                         .forearm = foxFur,
                         .cuff = foxPoints,

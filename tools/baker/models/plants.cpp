@@ -4,11 +4,6 @@
 namespace kestrovane::baker {
 namespace {
 
-/// Blades that spring from the origin and end `reach` out and `height` up.
-Shape whorl(int count, double reach, double height, double width, Paint paint) {
-    return blade({0, 0, 0}, {0, 0.4 * height, 0.65 * reach}, {0, height, reach}, width, paint).repeatedAround(count);
-}
-
 /// A bloom of radius 1 that faces up.
 Shape bloom(Paint petals, Paint heart) {
     return whorl(6, 1, 0.3, 0.7, petals) + whorl(5, 0.62, 0.6, 0.45, petals * 0.92).turned(30) +

@@ -5,7 +5,7 @@ namespace kestrovane::baker {
 namespace {
 
 /// As light as a cap can be painted without changing its hue: snow on ice, sun on sandstone.
-constexpr Paint capLight{1.3, 1.35, 1.4};
+constexpr Paint capLight{1.22, 1.35, 1.32};
 
 // Red is at its limit in the body of a rock, so lighter beds are also paler.
 constexpr Paint darkBed{1.03, 1, 1};
@@ -29,16 +29,15 @@ Split splitAt(const Shape& shape, double height) {
 } // namespace
 
 std::vector<Shape> boulder() {
-    const Shape mass = facetedLathe(7, {{0.92, 0},
-                                        {0.9, 0.34, shade(0.85)},
-                                        {0.72, 0.8, plainBed},
-                                        {0.42, 1.1, {1.12, 1.32, 1.3}},
-                                        {0, 1.17, capLight}})
-                           .roughened({0.13, 0.07, 0.13}, 9)
-                           .mottled(0.06)
-                           .moved({-0.12, 0, -0.1});
+    constexpr Paint wornTop{1.12, 1.27, 1.24};
+    const Shape mass =
+        facetedLathe(
+            7, {{1, 0}, {0.9, 0.34, shade(0.92)}, {0.72, 0.8, plainBed}, {0.42, 1.1, wornTop}, {0, 1.17, capLight}})
+            .roughened({0.13, 0.07, 0.13}, 9)
+            .mottled(0.06)
+            .moved({-0.12, 0, -0.1});
     const auto chip = [](int sides) {
-        return facetedLathe(sides, {{0.5, 0}, {0.36, 0.5, plainBed}, {0, 0.6, paleBed}}).roughened(Vec(0.07), 2);
+        return facetedLathe(sides, {{0.5, 0}, {0.36, 0.5, plainBed}, {0, 0.6, wornTop}}).roughened(Vec(0.07), 2);
     };
     const auto [flanks, top] = splitAt(mass, 1);
     return {flanks + chip(5).moved({0.55, 0, 0.56}) + chip(4).scaled(0.7).moved({-0.6, 0, 0.6}), top};
@@ -80,7 +79,7 @@ std::vector<Shape> peak() {
 
 /// Their tints are yellow, which turns this blue to a mossy green on grass and to grey in the canyon.
 Shape pebbles() {
-    constexpr Paint side = 0x90a4ff;
+    constexpr Paint side = 0x9cacff;
     constexpr Paint top = 0xa8ccff;
     const Shape large = facetedLathe(5, {{0.46, 0}, {0.32, 0.5, side}, {0, 0.6, top}}).roughened(Vec(0.06), 2);
     const Shape small = facetedLathe(5, {{0.3, 0}, {0.2, 0.27, side}, {0, 0.33, top}}).roughened(Vec(0.04), 5);

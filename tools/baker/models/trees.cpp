@@ -22,20 +22,15 @@ Shape canopy(int sides, Paint leaves) {
     return facetedLathe(sides, {{0, -0.05}, {1, 0, leaves * 0.75}, {0.8, 0.55, leaves}, {0, 0.9, leaves * 1.12}});
 }
 
-Shape swordLeaf(double reach, double height, Paint green) {
-    const std::vector<Vec> keel{{0, 0, 0.03}, {0, 0.55 * height, 0.42 * reach}, {0, height, reach}};
-    const std::vector<Vec> edge{{0.02, 0, 0.02}, {0.042, 0.55 * height, 0.42 * reach - 0.03}, keel[2]};
-    return strip(keel, edge, green).paired();
-}
-
-/// A fleshy stem that bows outwards and then rises straight, to a russet head.
+/// A fleshy stem that bows outwards and then rises straight, to a russet bud.
 Shape spike(double height, double reach, Paint green) {
-    constexpr Paint russet = 0xe06858;
-    return limb(5, {{{0, 0.02, 0}, 0.03},
-                    {{0, 0.27 * height, 0.9 * reach}, 0.046, green * 0.92},
-                    {{0, height - 0.2, reach}, 0.036, green},
-                    {{0, height - 0.06, reach}, 0.04, russet},
-                    {{0, height, reach}, 0, russet}});
+    constexpr Paint russet = 0xf06870;
+    const auto belowTip = [&](double drop) { return Vec(0, height - drop, reach); };
+    return limb(5, {{{0, 0.03, 0}, 0.03},
+                    {{0, 0.27 * height, 0.92 * reach}, 0.047, green * 0.92},
+                    {belowTip(0.17), 0.042, green},
+                    {belowTip(0.11), 0, green * 1.1}}) +
+           limb(4, {{belowTip(0.135), 0.012}, {belowTip(0.045), 0.03, russet}, {belowTip(0), 0, russet}});
 }
 
 } // namespace
@@ -70,7 +65,7 @@ Shape swampTree() {
 /// Thick spikes in a rosette of leaves: giant reeds in the swamp, and a candelabra cactus in the canyon.
 Shape reeds() {
     constexpr Paint green = 0x78d0b8;
-    const Shape leaves = swordLeaf(0.33, 0.36, green * 0.9).repeatedAround(7);
+    const Shape leaves = whorl(10, 0.33, 0.28, 0.085, green * 0.9) + whorl(9, 0.27, 0.52, 0.06, green * 1.1).turned(40);
     const Shape spikes = spike(1, 0.02, green) + spike(0.84, 0.17, green).turned(100) +
                          spike(0.72, 0.18, green).turned(220) + spike(0.6, 0.19, green).turned(340);
     return leaves.roughened({0.015, 0.04, 0.015}, 8).mottled(0.06) + spikes;
