@@ -24,14 +24,14 @@ void rockPile(Stage& stage, const BankSpot& spot) {
           .turn = spot.turn,
           .tint = 0xff9550});
     place(stage, Mesh::pebble,
-          {.at = spot.outward(1.67F, 0.27F, 1), .size = 1.2F, .turn = spot.turn, .tint = 0xf5cf88});
+          {.at = spot.outward(1.67F, 0.07F, 1), .size = 1.2F, .turn = spot.turn, .tint = 0xf5cf88});
 }
 
 void cactus(Stage& stage, BankSpot& spot) {
     const float height = spot.drawSize(3.9F, 2.4F);
     place(stage, Mesh::reeds, {.at = spot.outward(1.98F, 0.26F), .size = height, .turn = spot.turn, .tint = 0xefdd54});
     place(stage, Mesh::cactusFlower,
-          {.at = spot.outward(0.38F, -0.06F), .size = 0.57F, .turn = spot.turn, .tint = 0xffd272});
+          {.at = spot.outward(0.38F, -0.42F), .size = 0.57F, .turn = spot.turn, .tint = 0xffd272});
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void reedsInFlower(Stage& stage, BankSpot& spot) {
     const float height = spot.drawSize(5.7F, 1.9F);
     place(stage, Mesh::reeds, {.at = spot.outward(2.7F, 0.21F), .size = height, .turn = spot.turn, .tint = 0xd0db53});
     place(stage, Mesh::flower,
-          {.at = spot.outward(1.4F, 0.28F, -0.6F), .size = 0.85F, .turn = spot.turn, .tint = 0xff87ad});
+          {.at = spot.outward(1.4F, 0.12F, -0.6F), .size = 0.85F, .turn = spot.turn, .tint = 0xff87ad});
 }
 
 void lilyPads(Stage& stage, const BankSpot& spot) {
