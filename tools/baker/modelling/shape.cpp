@@ -88,7 +88,10 @@ Shape Shape::repeatedAround(int count) const {
 }
 
 Shape Shape::roughened(Vec reach, unsigned seed) const {
-    return withCorners(*this, [&](Vec corner) { return corner + reach * noiseAt(corner, seed); });
+    return withCorners(*this, [&](Vec corner) {
+        const Vec freedom{1, corner.y == 0 ? 0 : 1, 1};
+        return corner + freedom * reach * noiseAt(corner, seed);
+    });
 }
 
 Shape Shape::mottled(double amount) const {

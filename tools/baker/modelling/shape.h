@@ -41,7 +41,7 @@ struct Shape {
     /// `count` copies, evenly turned about the y axis.
     Shape repeatedAround(int count) const;
 
-    /// Each corner is pushed up to `reach` along each axis. Corners that met still meet.
+    /// Each corner is pushed up to `reach` along each axis. Corners that met still meet, and those on y = 0 stay on it.
     Shape roughened(Vec reach, unsigned seed) const;
     /// Each facet is made lighter or darker by up to the fraction `amount`.
     Shape mottled(double amount) const;

@@ -54,6 +54,12 @@ Shape floorboards() {
     return middle + outer.paired();
 }
 
+/// Lies against the wall of the well at its second station.
+Shape rib() {
+    return polygon({{0.318, floorHeight, 0.56}, {0.312, floorHeight, 0.63}, {0.364, 0.43, 0.63}, {0.37, 0.43, 0.56}},
+                   shadow(0.7));
+}
+
 /// An arrowhead on the deck.
 Shape deckFlash() {
     return polygon({{0, 0.522, 1.24}, {0, 0.53, 1.42}, {0.17, 0.49, 1.17}, {0.13, 0.494, 1.125}}, trim).paired();
@@ -62,7 +68,7 @@ Shape deckFlash() {
 } // namespace
 
 Shape canoe() {
-    const Shape stern = quarter().paired() + floorboards();
+    const Shape stern = (quarter() + rib()).paired() + floorboards();
     const Shape thwarts = thwart(-0.72, 0.37) + thwart(-0.25, 0.415) + thwart(0.82, 0.35);
     return (stern + (stern + deckFlash()).turned(180) + thwarts).under(Paint(hullFactors));
 }

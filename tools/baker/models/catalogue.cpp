@@ -23,7 +23,7 @@ std::vector<Shape> shapesOf(Mesh mesh) {
     case Mesh::crag: return crag();
     case Mesh::peak: return peak();
     case Mesh::bush: return {bush()};
-    case Mesh::pebble: return {pebbles()};
+    case Mesh::pebble: return {mossyStone()};
     case Mesh::conifer: return {conifer()};
     case Mesh::swampTree: return {swampTree()};
     case Mesh::reeds: return {reeds()};

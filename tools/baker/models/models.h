@@ -18,7 +18,7 @@ std::vector<Shape> crag();
 std::vector<Shape> peak();
 
 // Stones that carry their own paint.
-Shape pebbles();
+Shape mossyStone();
 Shape sandstoneLedge();
 
 // Trees and tall plants.

@@ -5,6 +5,8 @@ namespace kestrovane::baker {
 namespace {
 
 constexpr Paint timber = 0xb87c58;
+constexpr Paint darkTimber = 0x503028;
+constexpr Paint masonry = 0x98a8e0; // Grey under the cabin's warm tint.
 constexpr Paint sawnWood = 0xffe8c0;
 
 /// An upright rectangle that faces +z, with the middle of its lower edge on the origin.
@@ -14,7 +16,7 @@ Shape pane(double width, double height, Paint paint) {
 
 Shape litWindow() {
     const Shape quarter = pane(0.15, 0.15, 0xfff4a0);
-    return pane(0.44, 0.44, 0x503028) +
+    return pane(0.44, 0.44, darkTimber) +
            (quarter.moved({0.095, 0.05, 0.01}) + quarter.moved({0.095, 0.24, 0.01})).paired();
 }
 
@@ -38,27 +40,49 @@ Shape roofSlope() {
     return slope;
 }
 
-constexpr Paint snow = 0xf8fcff;
-constexpr Paint coal = 0x20242e;
+Shape gable() {
+    return polygon({{-0.82, 1.1, 0}, {0.82, 1.1, 0}, {0, 1.62, 0}}, timber * 1.15) + litWindow().moved({0, 0.68, 0.08});
+}
 
-/// Fits a six-sided head of radius 1 about the origin.
-Shape snowmanFace() {
-    const Shape carrot = limb(3, {{{0, 0, 0.8}, 0.24}, {{0, 0, 1.75}, 0, 0xff7a18}});
-    const Shape eye = polygon({{0.12, 0.22, 0.85}, {0.44, 0.22, 0.85}, {0.28, 0.52, 0.76}}, coal);
-    return carrot + eye.paired();
+Shape frontage() {
+    const Shape door = pane(0.54, 0.92, darkTimber) + pane(0.42, 0.84, 0x38a0b8).moved({0, 0, 0.01});
+    const Shape step = block({0.7, 0.2, 0.2}, masonry).moved({0, 0, 0.08});
+    return door + step + litWindow().moved({0.68, 0.42, 0}).paired();
+}
+
+Shape chimney() {
+    return block({0.28, 0.5, 0.28}, masonry) + lathe(4, {{0.24, 0.46}, {0.24, 0.556, masonry * 0.85}}) +
+           polygon(circle(4, 0.24, 0.556), darkTimber);
+}
+
+constexpr int logSides = 12;
+constexpr Paint bark = 0xd0a078;
+
+/// `end` is -1 or 1.
+Outline logRim(double end) {
+    return circle(logSides, 0.245, 0.47 * end);
+}
+
+Shape sawnEnd(double end) {
+    const Outline face = circle(logSides, 0.2, 0.5 * end);
+    const Outline heartwood = circle(7, 0.11, 0.502 * end);
+    return band(logRim(end), face, bark * 0.7) + polygon(face, sawnWood) + polygon(heartwood, sawnWood * 0.84);
+}
+
+Shape brokenBranch() {
+    const Vec end{-0.23, 0.2, -0.22};
+    const Shape leaf = blade({0, 0.22, 0}, {0.09, 0.25, 0}, {0.2, 0.24, 0}, 0.13, 0x78e860);
+    return limb(7, {{{-0.08, 0.08, -0.1}, 0.1}, {end, 0.06, bark}, {end * 1.02, 0, sawnWood}}) +
+           leaf.repeatedAround(5).scaled({0.7, 1, 0.45}).moved({0, 0, 0.03});
 }
 
 } // namespace
 
 /// In metres. The door, towards -z, faces the river, and the bank buries half of the back wall.
 Shape logCabin() {
-    const Shape gable =
-        polygon({{-0.82, 1.1, 0}, {0.82, 1.1, 0}, {0, 1.62, 0}}, timber * 1.15) + litWindow().moved({0, 0.68, 0.08});
-    const Shape half = roofSlope() + gable.moved({0, 0, 1.1}).turned(90);
-    const Shape front = pane(0.54, 0.92, 0x503028) + pane(0.42, 0.84, 0x38a0b8).moved({0, 0, 0.01}) +
-                        litWindow().moved({0.68, 0.42, 0}).paired();
-    const Shape chimney = block({0.28, 0.55, 0.28}, 0x98a8e0).moved({0.75, 1.2, 0.35});
-    return cabinWalls() + half.repeatedAround(2) + front.moved({0, 0, 0.86}).turned(180) + chimney;
+    const Shape half = roofSlope() + gable().moved({0, 0, 1.1}).turned(90);
+    return cabinWalls() + half.repeatedAround(2) + frontage().moved({0, 0, 0.86}).turned(180) +
+           chimney().moved({0.75, 1.2, 0.35});
 }
 
 /// In metres.
@@ -71,41 +95,13 @@ Shape boardFence() {
 
 /// Lies along z. It swells to a squarish burl where the scene sets a plate through a drifting log.
 Shape fallenLog() {
-    constexpr Paint bark = 0xd0a078;
-    const auto round = [](double radius, double along) { return circle(12, radius, along); };
-    const auto sawnEnd = [&](double along) {
-        return band(round(0.245, 0.94 * along), round(0.2, along), bark * 0.7) + polygon(round(0.2, along), sawnWood) +
-               polygon(circle(7, 0.11, 1.004 * along), sawnWood * 0.84);
-    };
-    Outline burl = round(0.26, 0.32);
+    const Outline waist = circle(logSides, 0.235, -0.1);
+    Outline burl = circle(logSides, 0.26, 0.32);
     for (std::size_t corner = 2; corner < burl.size(); corner += 3) {
         burl[corner] *= Vec(1.22, 1, 1.22);
     }
-    const Shape trunk = band(round(0.245, -0.47), round(0.235, -0.1), bark) + band(round(0.235, -0.1), burl, bark) +
-                        band(burl, round(0.245, 0.47), bark);
-    const Shape stub = limb(
-        5, {{{-0.08, 0.08, -0.1}, 0.1}, {{-0.23, 0.2, -0.22}, 0.06, bark}, {{-0.235, 0.205, -0.224}, 0, sawnWood}});
-    const Shape sprig = blade({0, 0.22, 0.05}, {0.09, 0.25, 0}, {0.2, 0.25, -0.08}, 0.12, 0x78e860);
-    return (trunk.mottled(0.13) + sawnEnd(-0.5) + sawnEnd(0.5)).tipped(90).scaled({1.2, 1, 1}) + stub + sprig +
-           sprig.turned(70);
-}
-
-Shape tallSnowman() {
-    const Shape body =
-        lathe(6, {{0.22, 0}, {0.29, 0.27, snow}, {0.12, 0.5, snow}, {0.2, 0.64, snow}, {0.12, 0.8, snow}});
-    const Shape scarf = lathe(6, {{0.2, 0.46}, {0, 0.66, 0xe83038}});
-    const Shape topHat = polygon(circle(6, 0.22, 0.79), coal) + lathe(4, {{0.13, 0.79}, {0.15, 1, coal}}) +
-                         polygon(circle(4, 0.15, 1), coal);
-    return body + scarf + topHat + snowmanFace().scaled(0.2).moved({0, 0.64, 0});
-}
-
-Shape stoutSnowman() {
-    const Shape body =
-        lathe(6, {{0.38, 0}, {0.42, 0.26, snow}, {0.17, 0.48, snow}, {0.26, 0.62, snow}, {0.19, 0.8, snow}});
-    const Shape scarf = lathe(6, {{0.27, 0.45}, {0, 0.66, 0x20b878}});
-    const Shape cap =
-        lathe(6, {{0.22, 0.78}, {0, 0.97, 0x2878e8}}) + ball(4, 2, 0xffd038).scaled(0.06).moved({0, 0.96, 0});
-    return body + scarf + cap + snowmanFace().scaled(0.26).moved({0, 0.62, 0});
+    const Shape trunk = band(logRim(-1), waist, bark) + band(waist, burl, bark) + band(burl, logRim(1), bark);
+    return (trunk.mottled(0.13) + sawnEnd(-1) + sawnEnd(1)).tipped(90).scaled({1.2, 1, 1}) + brokenBranch();
 }
 
 /// The water stands at 0.26, and a gate's post rises through its middle.

@@ -4,12 +4,13 @@
 namespace kestrovane::baker {
 namespace {
 
-/// As light as a cap can be painted without changing its hue: snow on ice, sun on sandstone.
+/// About as light as a cap can be painted: snow on ice, sun on sandstone.
 constexpr Paint capLight{1.22, 1.35, 1.32};
 
 // Red is at its limit in the body of a rock, so lighter beds are also paler.
 constexpr Paint darkBed{1.03, 1, 1};
 constexpr Paint plainBed{1.1, 1.2, 1.17};
+constexpr Paint wornBed{1.12, 1.27, 1.24};
 constexpr Paint paleBed{1.12, 1.5, 1.42};
 
 struct Split {
@@ -26,41 +27,45 @@ Split splitAt(const Shape& shape, double height) {
     return split;
 }
 
-} // namespace
-
-std::vector<Shape> boulder() {
-    constexpr Paint wornTop{1.12, 1.27, 1.24};
-    const Shape mass =
-        facetedLathe(
-            7, {{1, 0}, {0.9, 0.34, shade(0.92)}, {0.72, 0.8, plainBed}, {0.42, 1.1, wornTop}, {0, 1.17, capLight}})
-            .roughened({0.13, 0.07, 0.13}, 9)
-            .mottled(0.06)
-            .moved({-0.12, 0, -0.1});
-    const auto chip = [](int sides) {
-        return facetedLathe(sides, {{0.5, 0}, {0.36, 0.5, plainBed}, {0, 0.6, wornTop}}).roughened(Vec(0.07), 2);
-    };
-    const auto [flanks, top] = splitAt(mass, 1);
-    return {flanks + chip(5).moved({0.55, 0, 0.56}) + chip(4).scaled(0.7).moved({-0.6, 0, 0.6}), top};
+Shape riverStone() {
+    const std::vector<Level> profile{
+        {1, 0}, {0.9, 0.34, shade(0.92)}, {0.72, 0.8, plainBed}, {0.42, 1.1, wornBed}, {0, 1.17, capLight}};
+    return facetedLathe(7, profile).roughened({0.13, 0.07, 0.13}, 9).mottled(0.06);
 }
 
-/// A tower of level beds with a buttress at its side: a mesa, a cliff or a block of ice, as its tint says. The foot
-/// draws in quickly, or it would swallow the trees and huts that stand before it.
-std::vector<Shape> crag() {
-    const Shape tower = lathe(7, {{0.385, 0},
+Shape chip(int sides) {
+    return facetedLathe(sides, {{0.5, 0}, {0.36, 0.5, plainBed}, {0, 0.6, wornBed}}).roughened(Vec(0.07), 2);
+}
+
+/// Its foot draws in quickly, or it would swallow the trees and huts that stand before it.
+Shape tower() {
+    const std::vector<Level> beds{{0.385, 0},
                                   {0.325, 0.2, darkBed},
                                   {0.31, 0.29, paleBed},
                                   {0.3, 0.54, plainBed},
                                   {0.25, 0.61, paleBed},
                                   {0.225, 0.91, plainBed},
                                   {0.18, 0.985, capLight},
-                                  {0, 1, capLight}})
-                            .roughened({0.035, 0.018, 0.03}, 11);
-    const Shape buttress =
-        lathe(6, {{0.26, 0}, {0.21, 0.14, darkBed}, {0.195, 0.22, paleBed}, {0.155, 0.44, plainBed}}) +
-        polygon(circle(6, 0.155, 0.44), capLight);
-    const auto [beds, summit] = splitAt(tower.mottled(0.04).moved({-0.1, 0, 0}), 0.8);
-    const auto [step, ledge] =
-        splitAt(buttress.roughened(Vec(0.02), 5).mottled(0.04).turned(20).moved({0.25, 0, 0.05}), 0.4);
+                                  {0, 1, capLight}};
+    return lathe(7, beds).roughened({0.035, 0.018, 0.03}, 11).mottled(0.04);
+}
+
+Shape buttress() {
+    const std::vector<Level> beds{{0.26, 0}, {0.21, 0.14, darkBed}, {0.195, 0.22, paleBed}, {0.155, 0.44, plainBed}};
+    return (lathe(6, beds) + polygon(circle(6, 0.155, 0.44), capLight)).roughened(Vec(0.02), 5).mottled(0.04);
+}
+
+} // namespace
+
+std::vector<Shape> boulder() {
+    const auto [flanks, top] = splitAt(riverStone().moved({-0.12, 0, -0.1}), 1);
+    return {flanks + chip(5).moved({0.55, 0, 0.56}) + chip(4).scaled(0.7).moved({-0.6, 0, 0.6}), top};
+}
+
+/// A mesa, a cliff or a block of ice, as its tint says.
+std::vector<Shape> crag() {
+    const auto [beds, summit] = splitAt(tower().moved({-0.1, 0, 0}), 0.8);
+    const auto [step, ledge] = splitAt(buttress().turned(20).moved({0.25, 0, 0.05}), 0.4);
     const auto [foot, shaft] = splitAt(step, 0.1);
     return {beds + shaft, summit + ledge, foot};
 }
@@ -77,13 +82,11 @@ std::vector<Shape> peak() {
     return {snow, slopes.mottled(0.07)};
 }
 
-/// Their tints are yellow, which turns this blue to a mossy green on grass and to grey in the canyon.
-Shape pebbles() {
-    constexpr Paint side = 0x9cacff;
-    constexpr Paint top = 0xa8ccff;
-    const Shape large = facetedLathe(5, {{0.46, 0}, {0.32, 0.5, side}, {0, 0.6, top}}).roughened(Vec(0.06), 2);
-    const Shape small = facetedLathe(5, {{0.3, 0}, {0.2, 0.27, side}, {0, 0.33, top}}).roughened(Vec(0.04), 5);
-    return (large.moved({-0.08, 0, -0.08}) + small.moved({0.25, 0, 0.25})).mottled(0.05);
+/// Its tints are yellow, which turns this blue to a mossy green on grass and to grey in the canyon.
+Shape mossyStone() {
+    return facetedLathe(6, {{0.5, 0}, {0.47, 0.3, 0x8094ff}, {0.3, 0.54, 0x88acff}, {0, 0.61, 0x8cd0ff}})
+        .roughened({0.06, 0.04, 0.06}, 2)
+        .mottled(0.05);
 }
 
 Shape sandstoneLedge() {

@@ -26,7 +26,7 @@ Shape canopy(int sides, Paint leaves) {
 Shape spike(double height, double reach, Paint green) {
     constexpr Paint russet = 0xf06870;
     const auto belowTip = [&](double drop) { return Vec(0, height - drop, reach); };
-    return limb(5, {{{0, 0.03, 0}, 0.03},
+    return limb(5, {{{0, 0.015, 0}, 0.03},
                     {{0, 0.27 * height, 0.92 * reach}, 0.047, green * 0.92},
                     {belowTip(0.17), 0.042, green},
                     {belowTip(0.11), 0, green * 1.1}}) +
