@@ -114,8 +114,9 @@ TEST_P(FourGames, FinishEveryRoundWithTheSameResults) {
 
 TEST_P(FourGames, AGuestsQuickTapsReachTheHostEvenThroughAnOutage) {
     ASSERT_TRUE(startRace());
-    // A boat that a tooth has just stunned would ignore the press.
+    // On an empty river no stun swallows a press, and no gem replaces the item.
     host.state.race.course.obstacleCount = 0;
+    host.state.race.course.pickupCount = 0;
     Boats& boats = host.state.race.boats;
     Boat& surging = boats[games[1].state.net.localSeat];
     Boat& boosting = boats[games[2].state.net.localSeat];
