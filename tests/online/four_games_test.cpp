@@ -41,7 +41,7 @@ protected:
     }
 
     void runFrame() {
-        network.now += double{frameSeconds};
+        network.now += static_cast<double>(frameSeconds);
         for (TestGame& game : games) {
             static_cast<FakeCourier&>(*game.client.courier).deliver();
             game.tick(frameSeconds);

@@ -15,7 +15,7 @@ const bestTimePanel = [985, 112, 250, 34];
 const bestTimes = '900.000000 901.000000 902.000000\n';
 
 async function riverOfRunningRace(player) {
-    await player.sees('race');
+    await player.sees('onlineRace');
     await player.press('Escape');
     return player.seesRoomOf(2);
 }

@@ -9,6 +9,7 @@ const seatCard = (seat) => 314 + 166 * seat;
 const lobbyScreens = {
     menu: (picture) => picture.shows(360, 390, colours.gold) && picture.shows(360, 480, colours.button),
     room: (picture) => picture.shows(290, 400, colours.navy) && picture.shows(seatCard(0) + 15, 420, colours.button),
+    onlineRace: (picture) => picture.shows(572, 47, colours.button) && picture.shows(1240, 690, colours.navy),
     afterRace: (picture) => screens.results(picture) && [270, 533].some((x) => picture.shows(x, 640, colours.gold)),
 };
 
@@ -50,7 +51,7 @@ export class Player {
 
     /** Paddles from the countdown to the results, and returns their picture. */
     async race() {
-        await this.sees('race');
+        await this.sees('onlineRace');
         await this.window.hold('w');
         const results = await this.sees('afterRace', { seconds: 400, everyMs: 1000 });
         await this.window.release('w');

@@ -28,7 +28,7 @@ struct FakeNetwork {
             ++losses;
             return std::numeric_limits<double>::infinity();
         }
-        return now + longestDelay * double{random.draw()};
+        return now + longestDelay * static_cast<double>(random.draw());
     }
 };
 
