@@ -43,19 +43,21 @@ bool ScriptedServer::waitForRequests(std::size_t count) const {
 }
 
 void ScriptedServer::serve() {
+    std::vector<std::jthread> conversations;
     while (waitUntilReady(listener_.socket, {.read = true})) {
-        Socket peer = acceptConnection(listener_).socket;
-        if (setNonBlocking(peer)) {
-            ++connections_;
-            converse(peer);
-        }
-        closeSocket(peer);
+        conversations.emplace_back([this, peer = acceptConnection(listener_).socket]() mutable {
+            if (setNonBlocking(peer)) {
+                ++connections_;
+                converse(peer);
+            }
+            closeSocket(peer);
+        });
     }
 }
 
 void ScriptedServer::converse(Socket peer) {
     ScriptedAnswer answer;
-    while (answer.afterwards == Afterwards::keepOpen) {
+    while (answer.afterwards == Afterwards::keepOpen && waitUntilReady(peer, {.read = true})) {
         const std::size_t next = requests().size();
         answer = next < script_.size() ? script_[next] : ScriptedAnswer{};
         // Closing a socket with bytes left unread is what makes the system send a reset.
