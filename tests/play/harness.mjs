@@ -264,6 +264,8 @@ export async function playGame(t, args = [], { size = [512, 320], ...options } =
     const desktop = options.desktop ?? (await Desktop.start(t));
     const game = launchGame(t, args, { ...options, desktop });
     const window = await GameWindow.find(desktop);
+    // Under Wine, a window that is resized before its first frame springs back.
+    await window.waitFor('the first frame', ({ bytes }) => bytes.some((byte) => byte !== bytes[0]));
     if (size) await window.resize(...size);
     return { game, window, desktop };
 }
