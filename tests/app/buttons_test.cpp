@@ -13,7 +13,7 @@ namespace {
 
 /// Someone who finds buttons by looking at them, and has only a mouse.
 struct MousePlayer {
-    MousePlayer() { game->roomClient.courier.reset(&server); }
+    MousePlayer() { game->roomClient.courier = std::make_unique<ScriptedCourier>(server); }
 
     std::span<const UiInstance> look(std::size_t view = 0) { return describeView(*game, view).value().overlay; }
     void clickAt(Point point) { handleEvent(*game, {EventKind::pointerPress, 1, point.x, point.y}); }
@@ -51,7 +51,7 @@ struct MousePlayer {
     }
 
     std::unique_ptr<Game> game = std::make_unique<Game>(Options{.serverOrigin = testOrigin}, TestGame().clipboard);
-    HeldCourier& server = *new HeldCourier;
+    CourierScript server;
     GameState& state = game->state;
     OnlineSession& session = game->session;
 };

@@ -197,5 +197,30 @@ TEST(OnlineSession, ALeaveWaitsForTheSyncInFlightEvenIfTheMenuIsClosedAgain) {
     EXPECT_FALSE(game.session.leavePending);
 }
 
+TEST(OnlineSession, QuittingCancelsAnythingButALeaveAndGivesUpTheSeatOnce) {
+    const struct {
+        const char* moment;
+        bool syncInFlight, left, cancels;
+    } cases[] = {
+        {"between two polls", false, false, false},
+        {"during a sync", true, false, true},
+        {"with a deferred leave", true, true, true},
+        {"during the leave", false, true, false},
+    };
+    for (const auto& [moment, syncInFlight, left, cancels] : cases) {
+        ScriptedGame game;
+        game.enter(testRoom(1));
+        if (!syncInFlight) {
+            game.receive(unreachable);
+        }
+        if (left) {
+            leaveOnlineSession(game.online(), "", SendLeave::yes);
+        }
+        closeRoomClient(game.client, game.session);
+        EXPECT_EQ(game.server.cancelled, cancels) << moment;
+        EXPECT_EQ(std::ranges::count_if(game.server.sent, isLeaveOfTestSeat), 1) << moment;
+    }
+}
+
 } // namespace
 } // namespace kestrovane

@@ -81,28 +81,36 @@ struct TestGame {
     std::string_view typed() const { return textOf(session.typedCode).substr(0, session.codeLength); }
 };
 
-/// Keeps what it is given, and completes when the test says so.
-struct HeldCourier final : RoomCourier {
-    std::vector<RoomRequest> sent;
-    std::optional<RoomResult> result;
+struct CourierScript {
     ErrorCode launchError = ErrorCode::None;
+    std::optional<RoomResult> result; ///< Setting it completes the request in flight.
+    std::vector<RoomRequest> sent;
+    bool cancelled = false;
+};
+
+class ScriptedCourier final : public RoomCourier {
+public:
+    explicit ScriptedCourier(CourierScript& script) : script_(script) {}
 
     ErrorCode launch(const RoomRequest& request) override {
-        if (!failed(launchError)) {
+        if (!failed(script_.launchError)) {
             run(request);
         }
-        return launchError;
+        return script_.launchError;
     }
 
     RoomResult run(const RoomRequest& request) override {
-        sent.push_back(request);
-        result.reset();
+        script_.sent.push_back(request);
+        script_.result.reset();
         return {};
     }
 
-    bool completed() const override { return result.has_value(); }
-    void cancel() override {}
-    RoomResult await() override { return result.value_or(RoomResult{}); }
+    bool completed() const override { return script_.result.has_value(); }
+    void cancel() override { script_.cancelled = true; }
+    RoomResult await() override { return script_.result.value_or(RoomResult{}); }
+
+private:
+    CourierScript& script_;
 };
 
 /// The test room in its lobby with three players, or in a round, as `seat` sees it.
@@ -120,9 +128,9 @@ inline RoomAnswer testRoom(std::size_t seat, std::uint32_t round = 0) {
 
 /// A game whose server is played by the test.
 struct ScriptedGame : TestGame {
-    HeldCourier& server = *new HeldCourier;
+    CourierScript server;
 
-    ScriptedGame() { client.courier.reset(&server); }
+    ScriptedGame() { client.courier = std::make_unique<ScriptedCourier>(server); }
 
     const RoomRequest& lastSent() const { return server.sent.at(server.sent.size() - 1); }
 
