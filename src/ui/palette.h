@@ -10,13 +10,10 @@ namespace kestrovane {
 struct Colour {
     constexpr Colour(Rgb packed, float opacity = 1) : rgb(packed), alpha(opacity) {}
 
-    glm::vec4 lanes() const { return {channel(16), channel(8), channel(0), alpha}; }
+    glm::vec4 lanes() const { return {tintOf(rgb), alpha}; }
 
     Rgb rgb;
     float alpha;
-
-private:
-    constexpr float channel(int shift) const { return static_cast<float>(rgb >> shift & 0xff) / 255; }
 };
 
 constexpr Colour translucent(Rgb rgb, std::uint8_t alpha) {

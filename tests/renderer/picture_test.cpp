@@ -1,6 +1,7 @@
 #include "renderer/stage.h"
 #include "support/gl/test_window.h"
 
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,10 +28,8 @@ struct Probe {
 };
 
 bool isNear(Rgb seen, Rgb expected) {
-    const auto differs = [=](int shift) {
-        return std::abs(int(seen >> shift & 255) - int(expected >> shift & 255)) > 2;
-    };
-    return !differs(16) && !differs(8) && !differs(0);
+    const glm::ivec3 error = glm::abs(channelsOf(seen) - channelsOf(expected));
+    return std::max({error.r, error.g, error.b}) <= 2;
 }
 
 void expectColours(const Picture& picture, std::initializer_list<Probe> probes) {
@@ -41,7 +40,7 @@ void expectColours(const Picture& picture, std::initializer_list<Probe> probes) 
 }
 
 glm::vec4 opaque(Rgb colour) {
-    return glm::vec4(colour >> 16, colour >> 8 & 255, colour & 255, 255) / 255.0F;
+    return {tintOf(colour), 1};
 }
 
 UiInstance box(glm::vec4 rect, Rgb colour) {
@@ -141,7 +140,7 @@ TEST_F(Drawing, EdgesAreSmoothedAndCreasesDarkened) {
     // The light comes from behind, so without the crease the wall would be one colour down to the floor.
     block.toSun = {0, 0, -1};
     const Picture corner = drawScene({cubeAt({0, 0, -3.5F}, {4, 4, 1}), floorAt({0, 0, -3}, 8)});
-    const auto greenAt = [&](int y) { return corner.at(320, y) >> 8 & 255; };
+    const auto greenAt = [&](int y) { return channelsOf(corner.at(320, y)).g; };
     EXPECT_LT(greenAt(330) + 2, greenAt(300));
 
     // Without perspective a metre is 20 pixels at any depth, so this box's left edge falls on pixel 300.

@@ -13,7 +13,7 @@ struct Paint {
 
     constexpr Paint(double red, double green, double blue) : channels(red, green, blue) {}
     constexpr Paint(Rgb colour = white)
-        : Paint((colour >> 16) / 255.0, (colour >> 8 & 0xff) / 255.0, (colour & 0xff) / 255.0) {}
+        : Paint(channelsOf(colour).x / 255.0, channelsOf(colour).y / 255.0, channelsOf(colour).z / 255.0) {}
     constexpr explicit Paint(const TintFactors& factors) : channels(factors[0], factors[1], factors[2]) {}
 };
 
