@@ -43,7 +43,7 @@ SnapshotBoat describeBoat(const Boats& boats, std::size_t index) {
             .item = itemName(boat.item),
             .effect = effectName(boat),
             .meters = wholePart(boat.distance),
-            .speed = wholePart(std::round(boat.speed * 3.6F)),
+            .speed = wholePart(std::round(boat.speedKmh())),
             .finish = boat.finishTime,
             .stroke = wholePart(boat.surgeTimer * 1000)};
 }

@@ -57,6 +57,7 @@ struct Boat {
     constexpr bool stunned() const { return stunTimer > 0; }
     constexpr bool shielded() const { return shieldTimer > 0; }
     constexpr bool boosting() const { return boostTimer > 0; }
+    constexpr float speedKmh() const { return speed * 3.6F; }
     bool operator==(const Boat&) const = default;
 };
 using Boats = PerBoat<Boat>;

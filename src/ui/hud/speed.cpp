@@ -42,7 +42,7 @@ void drawSpeed(UiList& list, const Hud& hud) {
     const bool drafting = boat.draft > draftShownAbove;
     const float x = hud.left();
     panel(list, {x, 673, 218, 103}, 11, panelNavy);
-    label(list, formatNumber(boat.speed * 3.6F),
+    label(list, formatNumber(boat.speedKmh()),
           {.x = x + 62, .y = 678, .size = 58, .colour = speedColour(boat), .align = Align::centre, .tracking = -2});
     label(list, "KM/H", {.x = x + 118, .y = 685, .size = 21, .colour = uiMuted});
     label(list, drafting ? "DRAFT" : "SURGE",
