@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "assets/meshes.h"
+#include "base/phone_port.h"
 #include "game/flow.h"
 #include "online/lobby.h"
 #include "phone/phone_server.h"

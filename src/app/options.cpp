@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "base/phone_port.h"
 #include "online/invite.h"
 #include "online/origin.h"
 #include "platform/log.h"
@@ -66,13 +67,14 @@ std::optional<Options> readOptions(std::span<const std::string> arguments, std::
 }
 
 void printUsage() {
-    writeLine(Stream::output,
+    printLine(Stream::output,
               "Kestrovane [--windowed | --fullscreen] [--smoke] [--capture] [--lan]\n"
               "--join CODE_OR_LINK joins an online race using the configured server.\n"
               "--server HTTPS_ORIGIN overrides KESTROVANE_SERVER for this launch.\n"
               "Press L or LB from the title screen to create or join an online room.\n"
-              "--lan enables phone controllers on port 8186 for trusted local networks.\n"
-              "--smoke renders nine scenes. --capture also saves kestrovane-01.ppm through kestrovane-09.ppm.");
+              "--lan enables phone controllers on port {} for trusted local networks.\n"
+              "--smoke renders nine scenes. --capture also saves kestrovane-01.ppm through kestrovane-09.ppm.",
+              phonePort);
 }
 
 } // namespace kestrovane

@@ -6,8 +6,6 @@
 
 namespace kestrovane {
 
-constexpr std::uint16_t phonePort = 8186;
-
 /// Empties the seats and serves phones from a thread of its own; port 0 takes any free one. Logs one line either way,
 /// and when it returns false the game simply goes on without phones. Main thread.
 bool startPhoneServer(PhoneHub& hub, std::uint16_t port);

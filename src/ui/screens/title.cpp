@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "base/phone_port.h"
 #include "ui/screens/screens.h"
 #include "ui/widgets.h"
 #include "ui/wording.h"
@@ -63,7 +64,7 @@ void drawHints(UiList& list, const GameState& state) {
 void drawNotices(UiList& list, const GameState& state) {
     if (state.setup.phoneEnabled) {
         panel(list, {30, 116, 327, 41}, 10, panelNavy);
-        label(list, TextLine("LAN   /   Port 8186   /   {} phones", state.phonesConnected),
+        label(list, TextLine("LAN   /   Port {}   /   {} phones", phonePort, state.phonesConnected),
               {.x = 193, .y = 125, .size = 18, .colour = uiAccent, .align = centre});
     }
     if (const float best = state.setup.bestTime[indexOf(state.setup.river)]; best > 0) {
