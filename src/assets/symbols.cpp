@@ -76,10 +76,6 @@ constexpr std::array symbols = buildSymbolGlyphs();
 
 } // namespace
 
-std::span<const SymbolGlyph> symbolGlyphs() {
-    return symbols;
-}
-
 const SymbolGlyph* findSymbol(char32_t codePoint) {
     const auto found = std::ranges::find(symbols, codePoint, &SymbolGlyph::codePoint);
     return found != symbols.end() ? &*found : nullptr;

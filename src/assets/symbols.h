@@ -26,8 +26,6 @@ struct SymbolGlyph {
     std::span<const SymbolStroke> drawn() const { return {strokes.data(), strokeCount}; }
 };
 
-std::span<const SymbolGlyph> symbolGlyphs();
-
 /// Null when `codePoint` is not one of the symbols.
 const SymbolGlyph* findSymbol(char32_t codePoint);
 
