@@ -26,8 +26,7 @@ glm::vec3 acrossLight(glm::vec3 sun) {
 
 /// Half the side of the map, in metres: about twice what the camera sees above its focus.
 float halfExtentFor(const SceneBlock& block) {
-    const float halfSeen = block.halfHeight > 0 ? block.halfHeight : block.tanHalfFov * block.focusDistance;
-    return clamp(1.95F * halfSeen, 21, 31);
+    return clamp(1.95F * block.halfSeenAt(block.focusDistance), 21, 31);
 }
 
 /// The matrix row of one axis of the map. It moves by whole texels only, or shadows would crawl with the camera.

@@ -29,6 +29,9 @@ struct SceneBlock {
     float fogEnd = 0;
     glm::vec3 toSun{};
     float timeSeconds = 0;
+
+    /// Metres from the middle of the view to its top, at this depth.
+    float halfSeenAt(float depth) const { return halfHeight > 0 ? halfHeight : depth * tanHalfFov; }
 };
 static_assert(sizeof(SceneBlock) == 7 * 16 && offsetof(SceneBlock, toSun) == 6 * 16);
 

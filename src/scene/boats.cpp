@@ -9,8 +9,7 @@ namespace {
 
 /// A rival that flies off a fall just behind the view's boat would fill the picture.
 bool fliesPastCamera(const Stage& stage, const Boat& boat) {
-    const glm::vec3 middle{boat.lateral, waterHeightAt(stage.course, boat.distance) + boat.height + 0.45F,
-                           -boat.distance};
+    const glm::vec3 middle = aboveBoat(stage.course, boat, 0.45F);
     return boat.distance < stage.distance - 1.5F && boat.height > 0.2F && depthInView(stage.scene.block, middle) < 5.5F;
 }
 

@@ -142,7 +142,7 @@ std::optional<Point> projectOntoCanvas(const SceneBlock& block, glm::vec3 point)
         return std::nullopt;
     }
     const Point centre = wholeCanvas.centre();
-    const float pixelsPerMetre = centre.y / (block.halfHeight > 0 ? block.halfHeight : depth * block.tanHalfFov);
+    const float pixelsPerMetre = centre.y / block.halfSeenAt(depth);
     const glm::vec3 fromEye = point - block.eye;
     return Point{centre.x + pixelsPerMetre * glm::dot(fromEye, block.rightAxis),
                  centre.y - pixelsPerMetre * glm::dot(fromEye, block.upAxis)};

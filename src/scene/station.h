@@ -25,6 +25,11 @@ struct RiverStation {
     bool openWaterAt(float x) const { return !river.nearDrop && std::abs(x - river.centre) <= river.halfWidth; }
 };
 
+/// The point so many metres above a boat, were it not bobbing.
+inline glm::vec3 aboveBoat(const Course& course, const Boat& boat, float up) {
+    return {boat.lateral, waterHeightAt(course, boat.distance) + boat.height + up, -boat.distance};
+}
+
 /// The middle of one of `columns` equal columns from bank to bank, as a share for `RiverStation::across`.
 constexpr float columnMiddle(int column, int columns) {
     return static_cast<float>(2 * column + 1) / static_cast<float>(columns) - 1;

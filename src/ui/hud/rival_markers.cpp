@@ -1,5 +1,6 @@
 #include "game/views.h"
 #include "scene/camera.h"
+#include "scene/station.h"
 #include "ui/hud/parts.h"
 
 #include <cmath>
@@ -16,8 +17,10 @@ bool deservesMarker(const Hud& hud, std::size_t index) {
     return !rival.finished() && lead >= 1 && lead <= 22;
 }
 
-glm::vec3 abovePaddler(const Course& course, const Boat& boat) {
-    return {boat.lateral, waterHeightAt(course, boat.distance) + boat.height + 1.73F, -boat.distance};
+/// Where on the canvas the boat's marker would point: just over its paddler's head.
+std::optional<Point> markerPoint(const Hud& hud, const SceneBlock& camera, std::size_t index) {
+    const RaceBlock& race = hud.state.race;
+    return projectOntoCanvas(camera, aboveBoat(race.course, race.boats[index], 1.73F));
 }
 
 bool isClearOfPanels(const Hud& hud, Point at) {
@@ -45,13 +48,12 @@ void drawRivalMarkers(UiList& list, const Hud& hud, const SceneBlock& camera) {
     if (!hud.racingOn()) {
         return;
     }
-    const RaceBlock& race = hud.state.race;
     PerBoat<Point> drawn;
     std::size_t drawnCount = 0;
     // From the player forwards, so that of two markers on one spot the nearer rival keeps it.
     for (std::size_t placesAhead = 0; placesAhead <= hud.rank; ++placesAhead) {
         const std::size_t index = hud.ranking[hud.rank - placesAhead];
-        const std::optional<Point> at = projectOntoCanvas(camera, abovePaddler(race.course, race.boats[index]));
+        const std::optional<Point> at = markerPoint(hud, camera, index);
         if (deservesMarker(hud, index) && at && isClearOfPanels(hud, *at) && !crowds(*at, {drawn.data(), drawnCount})) {
             drawn[drawnCount++] = *at;
             rivalMarker(list, *at, index == hud.player ? 18 : 12, seatColours[index]);
