@@ -20,7 +20,7 @@ RidingBoat ride(const Stage& stage, std::size_t seat) {
     const float wobble = boat.stunned() ? 0.26F * std::sin(12 * boat.stunTimer) : 0;
     const glm::vec3 waterline = station.point(boat.lateral, boat.height + idleBob(seat, stage.time) + tossed);
     const float pace = clamp(boat.speed / 10, 0, 1.6F);
-    return {boat, seat, station, frameAt(waterline, boat.heading + wobble), pace, std::min(pace, 1.F)};
+    return {boat, seat, station, frameAt(waterline, boat.heading + wobble), pace, std::min(pace, 1.0F)};
 }
 
 /// Radians by which the bow dips.

@@ -33,7 +33,7 @@ float lookDownAmount(const Course& course, float distance, float boatY) {
             continue;
         }
         const float foot = waterHeightAt(course, fall.distance + fallLength);
-        const float toFall = distance < fall.distance ? fall.height : std::max(boatY - foot, 0.F);
+        const float toFall = distance < fall.distance ? fall.height : std::max(boatY - foot, 0.0F);
         amount += smoothstep((distance - fall.distance + 16) / 16) * toFall;
     }
     return amount;
@@ -99,7 +99,7 @@ Shot inBoatShot(const Subject& subject, std::size_t seat, float time) {
     const glm::vec3 eye =
         glm::vec3{boat.lateral, subject.y + 1.29F + bob - jolt, -boat.distance} - 0.44F * headingVector(boat.heading);
     return {.eye = eye,
-            .target = eye + 8.F * (headingVector(yaw) - pitch * worldUp),
+            .target = eye + 8.0F * (headingVector(yaw) - pitch * worldUp),
             .fovDegrees = 68 + 6.3F * subject.pace + 4.2F * boostRush(boat)};
 }
 

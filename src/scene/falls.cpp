@@ -48,7 +48,8 @@ void buttress(Stage& stage, const Cascade& fall, float side) {
 /// Its thickness stands square to the face: measured upward, it would vanish into the steepest falls.
 void streak(Stage& stage, glm::vec3 top, glm::vec3 bottom, float width, Rgb tint) {
     const glm::vec3 outOfFace = direction(glm::cross(top - bottom, worldRight));
-    place(stage, Mesh::box, {width * worldRight, 0.081F * outOfFace, top - bottom, (top + bottom) / 2.F}, tintOf(tint));
+    place(stage, Mesh::box, {width * worldRight, 0.081F * outOfFace, top - bottom, (top + bottom) / 2.0F},
+          tintOf(tint));
 }
 
 void mist(Stage& stage, const RiverStation& foot, float x, float number, float phase) {

@@ -60,7 +60,7 @@ void segment(Stage& stage, const LocalFrame& joint, float taper, Rgb tint) {
 /// From the shoulders to the tip of the tail, each segment hinged on the one before.
 void spine(Stage& stage, const LocalFrame& body, float heading, float beat) {
     glm::vec3 hinge = body.at(0.5F, 0, 0);
-    for (const float number : {0.F, 1.F, 2.F, 3.F}) {
+    for (const float number : {0.0F, 1.0F, 2.0F, 3.0F}) {
         const LocalFrame joint = frameAt(hinge, heading + 0.2F * number * std::sin(beat - 0.72F * number));
         segment(stage, joint, 1 - number / 4, blendColours(hide, darkHide, number / 3));
         hinge = joint.at(-0.92F, 0, 0);
@@ -91,7 +91,7 @@ void upperJaw(Stage& stage, const LocalFrame& hinge, float gape) {
         part({{0.27F, 0.26F * side, 0.35F}, {0.07F, 0.19F, 0.14F}, 0x111420});
         part({{1.2F, 0.14F * side, 0.23F}, {0.13F, 0.12F, 0.09F}, darkHide});
         if (gape > 0.06F) {
-            for (const float ahead : {0.52F, 0.76F, 1.F, 1.24F}) {
+            for (const float ahead : {0.52F, 0.76F, 1.0F, 1.24F}) {
                 part({{ahead, 0.225F * side, -0.07F}, {0.0917F, 0.0917F, 0.185F}, 0xfff8da});
             }
         }
@@ -101,7 +101,7 @@ void upperJaw(Stage& stage, const LocalFrame& hinge, float gape) {
 /// The warning that it is about to lunge: jets that leap from the water along its flanks.
 void thrashedWater(Stage& stage, const LocalFrame& body, float clock) {
     for (const float side : bothSides) {
-        for (const float lag : {0.F, 0.33F, 0.67F}) {
+        for (const float lag : {0.0F, 0.33F, 0.67F}) {
             const float phase = phaseOf(2.4F * clock + lag);
             const float swell = swellOf(phase);
             const LocalFrame jet = moved(body, 1.3F - 4.4F * lag, side * (0.7F + 0.5F * phase), -0.1F);

@@ -20,7 +20,7 @@ struct RiverRow {
     float length() const { return end.distance - start.distance; }
 
     /// True for every other row of the 3 m grid.
-    bool even() const { return std::fmod(start.distance, 6.F) == 0; }
+    bool even() const { return std::fmod(start.distance, 6.0F) == 0; }
 };
 
 /// Where the row that begins at `start` ends: on the 3 m grid, or sooner at the lip or the foot of a fall.

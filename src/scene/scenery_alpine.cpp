@@ -7,7 +7,7 @@ namespace {
 void rockFormation(Stage& stage, const BankSpot& spot) {
     const float shift = 3 * spot.roll;
     // Any nearer, and it would hang in the air over water that the boats can reach.
-    const float inland = std::max(spot.setBack + spot.side * shift, 8.F);
+    const float inland = std::max(spot.setBack + spot.side * shift, 8.0F);
     rock(stage, Mesh::crag,
          {.at = spot.outward(inland, 0.2F),
           .size = {14, spot.height + shift, 13},

@@ -8,7 +8,7 @@ void mangrove(Stage& stage, BankSpot& spot, float size) {
     place(stage, Mesh::swampTree,
           {.at = spot.outward(2.7F, 0.25F), .size = {size, 1.32F * size, size}, .turn = spot.turn, .tint = 0xa4e680});
     const Rgb moss = spot.choice < 0.65F ? 0xd0db53 : 0xa5ffd8;
-    for (const float fan : {-1.F, 0.F, 1.F}) {
+    for (const float fan : {-1.0F, 0.0F, 1.0F}) {
         beam(stage, spot.outward(2.7F, 1.7F), spot.outward(0.12F, -0.25F, 1.35F * fan), 0.135F, 0x5c3939);
         const float hang = spot.drawSize(1.45F, 1.29F);
         place(stage, Mesh::tuft,
@@ -49,7 +49,7 @@ void foreground(Stage& stage, BankSpot& spot) {
     }
     lilyPads(stage, spot);
     if (spot.choice < 0.83F) {
-        for (const float lag : {0.F, 1.F, 2.F}) {
+        for (const float lag : {0.0F, 1.0F, 2.0F}) {
             firefly(stage, spot, spot.turn + lag);
         }
     }

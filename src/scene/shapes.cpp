@@ -38,7 +38,7 @@ void box(Stage& stage, const Placement& placement) {
 }
 
 void centredBox(Stage& stage, Pose pose, Rgb tint) {
-    pose.origin -= pose.y / 2.F;
+    pose.origin -= pose.y / 2.0F;
     place(stage, Mesh::box, pose, tintOf(tint));
 }
 
@@ -79,13 +79,13 @@ void triangle(Stage& stage, glm::vec3 first, glm::vec3 second, glm::vec3 third, 
     const glm::vec3 x = second - third;
     const glm::vec3 y = first - third;
     const glm::vec3 normal = direction(glm::cross(x, y));
-    const Pose pose{x, y, normal, (second + third + normal) / 2.F};
+    const Pose pose{x, y, normal, (second + third + normal) / 2.0F};
     append(stage.scene, meshEntry(Mesh::box).firstVertex, 3, pose, tintOf(tint));
 }
 
 void slab(Stage& stage, const Slab& shape) {
     const glm::vec3 rise = shape.thickness * worldUp;
-    const Pose pose{{shape.width, shape.tilt, 0}, rise, shape.from - shape.to, (shape.from + shape.to) / 2.F - rise};
+    const Pose pose{{shape.width, shape.tilt, 0}, rise, shape.from - shape.to, (shape.from + shape.to) / 2.0F - rise};
     place(stage, Mesh::box, pose, tintOf(shape.tint));
 }
 

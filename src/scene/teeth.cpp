@@ -27,7 +27,7 @@ void partedWater(Stage& stage, const LocalFrame& rockFoot, float size, float sid
                  .tint = rockWave});
     triangle(stage, at(-1.3F, 0.3F, 0.075F), at(0.1F, 1.45F, 0.055F), at(-0.2F, 0.7F, 0.075F), rockFoam);
     triangle(stage, at(0.4F, 1.2F, 0.065F), at(2.5F, 1.05F, 0.03F), at(0.9F, 0.6F, 0.065F), rockFoam);
-    for (const float lag : {0.F, 0.33F, 0.67F}) {
+    for (const float lag : {0.0F, 0.33F, 0.67F}) {
         const float phase = phaseOf(1.3F * stage.time + rockFoot.origin.x + lag + 0.17F * side);
         const float swell = swellOf(phase);
         const float puff = 0.2F * swell;

@@ -54,7 +54,7 @@ void bowWave(Stage& stage, const WakeArm& arm) {
 }
 
 void spray(Stage& stage, const WakeArm& arm) {
-    for (const float lag : {0.F, 0.37F, 0.74F}) {
+    for (const float lag : {0.0F, 0.37F, 0.74F}) {
         const float phase = phaseOf(3.75F * stage.time + 0.26F * arm.side + lag);
         const float swell = swellOf(phase);
         const glm::vec3 at =

@@ -34,7 +34,7 @@ std::vector<Face> facesOf(Vertices vertices) {
         const glm::vec3 c = vectorOf(vertices[i + 2].position);
         const auto [red, green, blue, alpha] = vertices[i].paint;
         if (const glm::vec3 area = glm::cross(b - a, c - a); area != glm::vec3(0)) {
-            faces.push_back({{a, b, c}, area, vectorOf(vertices[i].normal), glm::vec3(red, green, blue) / 255.F});
+            faces.push_back({{a, b, c}, area, vectorOf(vertices[i].normal), glm::vec3(red, green, blue) / 255.0F});
         }
     }
     return faces;
@@ -141,7 +141,7 @@ TEST(MeshLibrary, NoWaterShowsThroughTheHull) {
     for (int along = -45; along <= 45; ++along) {
         const float z = 0.01F * static_cast<float>(along) + 0.0003F;
         const float halfBeam = 0.11F * (1 - 2 * std::abs(z));
-        for (const float across : {-1.F, -0.63F, -0.27F, 0.01F, 0.41F, 0.77F, 1.F}) {
+        for (const float across : {-1.0F, -0.63F, -0.27F, 0.01F, 0.41F, 0.77F, 1.0F}) {
             ASSERT_GT(heightOver(hull, across * halfBeam, z), highWater) << across << ' ' << z;
         }
     }

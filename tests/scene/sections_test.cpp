@@ -140,10 +140,10 @@ TEST_F(Canoes, PitchRollAndPaddleInRapids) {
 TEST_F(Canoes, FlashWhileStunned) {
     boat.stunTimer = 0.3F;
     draw(emitBoats);
-    EXPECT_TRUE(closeTo(scene->instances[0].tint, glm::vec3{0xfa, 0xfe * 1.765F, 0xea * 2.58F} / 255.F));
+    EXPECT_TRUE(closeTo(scene->instances[0].tint, glm::vec3{0xfa, 0xfe * 1.765F, 0xea * 2.58F} / 255.0F));
     boat.stunTimer = 0.2F;
     draw(emitBoats);
-    EXPECT_TRUE(closeTo(scene->instances[0].tint, glm::vec3{0x22, 0xca * 1.765F, 0xf2 * 2.58F} / 255.F));
+    EXPECT_TRUE(closeTo(scene->instances[0].tint, glm::vec3{0x22, 0xca * 1.765F, 0xf2 * 2.58F} / 255.0F));
 }
 
 TEST_F(Canoes, NeverBlockTheCamera) {
@@ -191,7 +191,7 @@ TEST_F(Landmarks, ShowOnlyWithinTheirWindows) {
         {emitTeeth, 200, 5, 49, 2},        {emitFalls, 200, 10, 46, 16 + 21 * 4},
     };
     for (const auto& [section, distance, behind, ahead, instances] : cases) {
-        for (const float beyond : {0.F, 0.5F}) {
+        for (const float beyond : {0.0F, 0.5F}) {
             for (const float at : {distance + behind + beyond, distance - ahead - beyond}) {
                 boat.distance = at;
                 EXPECT_EQ(draw(section), beyond > 0 ? 0 : instances) << distance << " seen from " << at;
@@ -247,7 +247,7 @@ TEST_F(Scenery, TakesItsDrawsInOrder) {
         EXPECT_EQ(draw(emitScenery), instances);
         float sum = 0;
         for (const SceneInstance& tuft : drawn(Mesh::tuft)) {
-            sum += std::max(tuft.yAxis.y, 0.F);
+            sum += std::max(tuft.yAxis.y, 0.0F);
         }
         EXPECT_NEAR(sum, tuftHeights, 0.001F);
     }
@@ -273,7 +273,7 @@ TEST_F(Scenery, StaysPutAsTheBoatMovesAndOffTheFaceOfAFall) {
 }
 
 TEST_F(Scenery, AlpineCliffsStandClearOfTheWater) {
-    for (const float distance : {0.F, 60.F, 120.F, 180.F}) {
+    for (const float distance : {0.0F, 60.0F, 120.0F, 180.0F}) {
         boat.distance = distance;
         draw(emitScenery);
         const std::vector<SceneInstance> cliffs = drawn(Mesh::crag);
