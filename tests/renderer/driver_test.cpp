@@ -1,4 +1,4 @@
-#include "renderer/stage.h"
+#include "renderer/small_world.h"
 #include "support/allocation_counter.h"
 #include "support/gl/fake_gl.h"
 #include "support/gl/test_window.h"
@@ -60,7 +60,7 @@ protected:
     void TearDown() override { shutdownRenderer(*renderer); }
 
     bool start(std::vector<GlPatch> patches = {}) {
-        return initRenderer(*renderer, patchedGl(realGl(), std::move(patches)), stageLibrary());
+        return initRenderer(*renderer, patchedGl(realGl(), std::move(patches)), smallLibrary());
     }
 
     std::string complaintOfView(PixelSize drawable, const ViewDescription& view, int index = 0, int count = 1) {
@@ -93,9 +93,9 @@ TEST_F(Driver, AFailedSetUpSaysWhyAndLeavesNothingBehind) {
         EXPECT_EQ(complaintOf([&] { return start({each.patch}); }), each.line);
         EXPECT_EQ(liveGlObjects(), 0) << each.line;
     }
-    EXPECT_EQ(complaintOf([&] { return initRenderer(*renderer, nullptr, stageLibrary()); }), cases[0].line);
+    EXPECT_EQ(complaintOf([&] { return initRenderer(*renderer, nullptr, smallLibrary()); }), cases[0].line);
     for (const std::size_t vertices : {0, 2, 4}) {
-        EXPECT_EQ(complaintOf([&] { return initRenderer(*renderer, realGl(), stageLibrary().first(vertices)); }),
+        EXPECT_EQ(complaintOf([&] { return initRenderer(*renderer, realGl(), smallLibrary().first(vertices)); }),
                   "Dravik GL: missing loader or malformed triangle data\n");
     }
 }
@@ -190,7 +190,7 @@ protected:
 
 TEST_F(Cost, AViewIsTwoUploadsAndOneDrawPerMeshAndPass) {
     static std::string calls;
-    ASSERT_TRUE(initRenderer(*renderer, idleGl, stageLibrary()));
+    ASSERT_TRUE(initRenderer(*renderer, idleGl, smallLibrary()));
     GlFunctions& gl = renderer->gl;
     gl.TexImage2D = [](auto...) { calls += "new texture, "; };
     gl.TexSubImage2D = [](auto...) { calls += "atlas, "; };
@@ -212,7 +212,7 @@ TEST_F(Cost, AViewIsTwoUploadsAndOneDrawPerMeshAndPass) {
 }
 
 TEST_F(Cost, NothingIsAllocated) {
-    const std::span<const MeshVertex> library = stageLibrary();
+    const std::span<const MeshVertex> library = smallLibrary();
     bool drawn = false;
     const auto wholeLife = [&] { drawn = initRenderer(*renderer, idleGl, library) && drawFourViews(atlas.get()); };
     EXPECT_EQ(allocationsDuring(wholeLife), 0U);

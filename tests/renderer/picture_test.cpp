@@ -1,4 +1,4 @@
-#include "renderer/stage.h"
+#include "renderer/small_world.h"
 #include "support/gl/test_window.h"
 
 #include <glm/common.hpp>
@@ -49,7 +49,7 @@ UiInstance box(glm::vec4 rect, Rgb colour) {
 
 class Drawing : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(initRenderer(*renderer, realGl(), stageLibrary())); }
+    void SetUp() override { ASSERT_TRUE(initRenderer(*renderer, realGl(), smallLibrary())); }
     void TearDown() override { shutdownRenderer(*renderer); }
 
     Picture drawScene(std::initializer_list<SceneInstance> instances) {

@@ -1,7 +1,7 @@
 #include "renderer/batch.h"
 #include "renderer/light_space.h"
 #include "renderer/placement.h"
-#include "renderer/stage.h"
+#include "renderer/small_world.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

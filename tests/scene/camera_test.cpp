@@ -1,4 +1,4 @@
-#include "scene/fixture.h"
+#include "scene/straight_river.h"
 
 #include <cmath>
 

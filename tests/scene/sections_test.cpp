@@ -1,7 +1,7 @@
-#include "scene/fixture.h"
 #include "scene/river.h"
 #include "scene/sections.h"
 #include "scene/shapes.h"
+#include "scene/straight_river.h"
 
 namespace kestrovane {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/course_generator.h"
 #include "game/race_step.h"
 #include "renderer/batch.h"
-#include "scene/fixture.h"
+#include "scene/straight_river.h"
 #include "support/allocation_counter.h"
 
 #include <bit>

@@ -1,4 +1,4 @@
-#include "gallery.h"
+#include "ui/gallery.h"
 
 namespace kestrovane {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer.h"
+#include "ui/viewer.h"
 
 namespace kestrovane {
 

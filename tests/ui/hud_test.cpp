@@ -1,6 +1,6 @@
 #include "ui/palette.h"
+#include "ui/viewer.h"
 #include "ui/wording.h"
-#include "viewer.h"
 
 namespace kestrovane {
 namespace {

@@ -1,7 +1,7 @@
 #include "online/lobby_buttons.h"
 #include "scene/camera.h"
 #include "ui/palette.h"
-#include "viewer.h"
+#include "ui/viewer.h"
 
 namespace kestrovane {
 namespace {

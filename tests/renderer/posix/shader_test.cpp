@@ -1,4 +1,4 @@
-#include "renderer/stage.h"
+#include "renderer/small_world.h"
 #include "support/gl/fake_gl.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ std::vector<std::string> assembledShaders() {
                 shaders.back() += text;
             }
         });
-    EXPECT_TRUE(initRenderer(*std::make_unique<RendererState>(), patchedGl(idleGl, {recorder}), stageLibrary()));
+    EXPECT_TRUE(initRenderer(*std::make_unique<RendererState>(), patchedGl(idleGl, {recorder}), smallLibrary()));
     return std::exchange(shaders, {});
 }
 

@@ -1,4 +1,4 @@
-#include "renderer/stage.h"
+#include "renderer/small_world.h"
 
 #include <glm/geometric.hpp>
 
@@ -28,7 +28,7 @@ std::vector<MeshVertex> cubeAndFloor() {
 
 } // namespace
 
-std::span<const MeshVertex> stageLibrary() {
+std::span<const MeshVertex> smallLibrary() {
     static const std::vector<MeshVertex> vertices = cubeAndFloor();
     return vertices;
 }

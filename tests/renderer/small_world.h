@@ -10,7 +10,7 @@ constexpr float cubeVertices = 36;
 constexpr float floorVertices = 6;
 
 /// A white cube of side 1 that stands on the origin, then a white square of side 1 that lies on it.
-std::span<const MeshVertex> stageLibrary();
+std::span<const MeshVertex> smallLibrary();
 
 SceneInstance cubeAt(glm::vec3 origin, glm::vec3 size, glm::vec3 tint = {1, 1, 1});
 SceneInstance floorAt(glm::vec3 origin, float side, glm::vec3 tint = {1, 1, 1});
