@@ -29,7 +29,7 @@ Crest nextCrest(Random& random, const RiverRow& row, float time) {
 Rgb crestColour(const RiverLook& look, const RiverRow& row, int number, float swell) {
     const float glint = (0.65F + 0.29F * row.middle.river.rapids) * swell;
     switch (number % 3) {
-    case 0: return blendColours(row.colour, 0xe6ffff, glint);
+    case 0: return blendColours(row.colour, whiteWater, glint);
     case 1: return blendColours(row.colour, look.deepWater, 0.47F * swell);
     default: return blendColours(row.colour, look.lightWater, glint);
     }

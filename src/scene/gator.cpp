@@ -11,7 +11,6 @@ constexpr Rgb hide = 0x489627;
 constexpr Rgb darkHide = 0x206332;
 constexpr Rgb lightHide = 0x95ca35;
 constexpr Rgb belly = 0xd4e56d;
-constexpr Rgb foam = 0xe6ffff;
 
 /// A box of the animal, in metres ahead, aside and up.
 struct Part {
@@ -105,8 +104,8 @@ void thrashedWater(Stage& stage, const LocalFrame& body, float clock) {
             const float phase = phaseOf(2.4F * clock + lag);
             const float swell = swellOf(phase);
             const LocalFrame jet = moved(body, 1.3F - 4.4F * lag, side * (0.7F + 0.5F * phase), -0.1F);
-            beam(stage, jet.origin, jet.at(-0.95F * swell, 0.5F * side * swell, 0.2F * swell), 0.065F, foam);
-            bulge(stage, jet, 0.05F, swell * glm::vec3{0.8F, 0.45F, 0.2F}, foam);
+            beam(stage, jet.origin, jet.at(-0.95F * swell, 0.5F * side * swell, 0.2F * swell), 0.065F, whiteWater);
+            bulge(stage, jet, 0.05F, swell * glm::vec3{0.8F, 0.45F, 0.2F}, whiteWater);
             ring(stage, {.at = jet.at(-0.7F * phase, 0.7F * side * phase, 0.75F * swell), .size = 0.2F * swell});
         }
     }

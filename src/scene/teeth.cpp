@@ -9,7 +9,6 @@ namespace kestrovane {
 namespace {
 
 constexpr Rgb rockFoam = 0xc6fff5;
-constexpr Rgb rockWave = 0xe6ffff;
 
 /// The current parts on the rock's upstream face, and closes again along its flank.
 void partedWater(Stage& stage, const LocalFrame& rockFoot, float size, float side) {
@@ -20,11 +19,11 @@ void partedWater(Stage& stage, const LocalFrame& rockFoot, float size, float sid
     ring(stage, {.at = at(-0.82F, 0.56F, -0.1F),
                  .size = {0.36F * size, 0.3F + heave, 1.3F * size},
                  .turn = -side * 0.569F,
-                 .tint = rockWave});
+                 .tint = whiteWater});
     ring(stage, {.at = at(0.35F, 1.08F, -0.1F),
                  .size = {0.3F * size, 0.24F - heave, 1.7F * size},
                  .turn = -side * 0.08F,
-                 .tint = rockWave});
+                 .tint = whiteWater});
     triangle(stage, at(-1.3F, 0.3F, 0.075F), at(0.1F, 1.45F, 0.055F), at(-0.2F, 0.7F, 0.075F), rockFoam);
     triangle(stage, at(0.4F, 1.2F, 0.065F), at(2.5F, 1.05F, 0.03F), at(0.9F, 0.6F, 0.065F), rockFoam);
     for (const float lag : {0.0F, 0.33F, 0.67F}) {

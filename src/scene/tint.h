@@ -9,6 +9,7 @@ namespace kestrovane {
 
 constexpr Rgb darkTrim = 0x192739;
 constexpr Rgb lightTrim = 0xfafeea;
+constexpr Rgb whiteWater = 0xe6ffff;
 
 inline glm::vec3 vectorOf(const TintFactors& factors) {
     return {factors[0], factors[1], factors[2]};
