@@ -1,16 +1,9 @@
-#include "app/events.h"
-#include "app/frame.h"
-#include "base/maths.h"
+#include "app/running_game.h"
 #include "base/random.h"
 #include "game/cpu_racer.h"
 #include "game/race_step.h"
-#include "support/gl/fake_gl.h"
-#include "support/system/environment.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <set>
 
 // The game as a player meets it: only events and frames go in.
@@ -54,24 +47,8 @@ constexpr Command riverSelect{Key::escape, PadButton::b, {421, 641}};
 constexpr Command pauseButton{Key::escape, PadButton::start, {640, 47}};
 constexpr Command leaveGuide{Key::escape, PadButton::b, {10, 10}};
 
-class Playing : public testing::Test {
+class Playing : public testing::Test, protected RunningGame {
 protected:
-    void SetUp() override { ASSERT_TRUE(initGame(*game, idleGl)); }
-    void TearDown() override { shutdownGame(*game); }
-
-    void send(EventKind kind, std::size_t code, float x = 0, float y = 0) {
-        handleEvent(*game, {kind, static_cast<std::uint32_t>(code), x, y});
-    }
-
-    void hold(Key key, bool held) { send(held ? EventKind::keyDown : EventKind::keyUp, indexOf(key)); }
-
-    void type(std::initializer_list<Key> keys) {
-        for (const Key key : keys) {
-            hold(key, true);
-            hold(key, false);
-        }
-    }
-
     void tap(PadButton button) {
         send(EventKind::padButtonDown, indexOf(button));
         send(EventKind::padButtonUp, indexOf(button));
@@ -90,8 +67,6 @@ protected:
         }
         frame(0);
     }
-
-    void frame(float seconds) { ASSERT_EQ(runGameFrame(*game, {1280, 800}, seconds), FrameOutcome::drawn); }
 
     void wait(float seconds) {
         for (; seconds > 0; seconds -= 0.125F) {
@@ -121,11 +96,6 @@ protected:
         }
     }
 
-    ScratchFolder data;
-    ScopedVariable dataVariable{"LOCALAPPDATA", data.utf8().c_str()};
-    ScopedVariable muted{"KESTROVANE_MUTE", "1"};
-    std::unique_ptr<Game> game = std::make_unique<Game>(Options{.serverOrigin = "http://127.0.0.1"}, Clipboard{});
-    const GameState& state = game->state;
     const Boat& boat = state.race.boats[0];
     Device device = Device::keys;
 };
@@ -257,7 +227,7 @@ TEST_F(Playing, ATapBetweenTwoStepsIsNeverLost) {
     wait(3);
     for (const Device tapper : {Device::keys, Device::pad}) {
         device = tapper;
-        game->state.race.boats[0].item = ItemKind::boost;
+        state.race.boats[0].item = ItemKind::boost;
         press({Key::space, PadButton::a, {}});
         press({Key::e, PadButton::x, {}});
         frame(fixedStepSeconds);
@@ -285,6 +255,15 @@ TEST_F(Playing, AHeldKeyOrStickGivesItsCommandOnce) {
 
     type({Key::escape});
     EXPECT_EQ(runGameFrame(*game, {1280, 800}, 0), FrameOutcome::quit);
+}
+
+TEST_F(Playing, OfflineEverythingStandsStillWhileMinimised) {
+    for (const Phase phase : {Phase::title, Phase::countdown, Phase::racing}) {
+        state.phase = phase;
+        const GameState before = state;
+        tickWithoutDrawing(*game, 0.1F);
+        EXPECT_TRUE(state == before) << indexOf(phase);
+    }
 }
 
 /// A room of two that answers at once: its maker hosts, and whoever joins finds a race beginning.
@@ -350,7 +329,7 @@ TEST_F(Playing, AnyStreamOfEventsAndFrameTimesIsSurvived) {
         for (std::uint32_t events = frantic ? drawBelow(random, 12) : 0; events > 0; --events) {
             handleEvent(*game, drawEvent(random));
         }
-        game->state.quitRequested = false;
+        state.quitRequested = false;
         const float seconds = drawHostile(random, 0, frantic ? 0.05F : 0.3F);
         if (frames % 50 == 0) {
             frame(seconds);

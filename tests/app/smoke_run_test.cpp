@@ -1,10 +1,7 @@
 #include "app/capture.h"
+#include "app/running_game.h"
 #include "app/smoke_test.h"
-#include "support/gl/fake_gl.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 // The smoke test's verdicts on frames and failures that a real driver will not give to order.
@@ -21,19 +18,16 @@ GlPatch readingBack(Pixel left, Pixel right) {
 }
 
 /// A window of 2 x 1 pixels without events, over the idle driver.
-class SmokeRun : public testing::Test {
+class SmokeRun : public testing::Test, protected RunningGame {
 protected:
-    void SetUp() override {
+    SmokeRun() : RunningGame({.smoke = true}) {
         platform.sdl.PollEvent = [](SDL_Event*) { return 0; };
         platform.sdl.GL_SwapWindow = [](SDL_Window*) {};
         platform.sdl.GL_GetDrawableSize = [](SDL_Window*, int* width, int* height) {
             *width = 2;
             *height = 1;
         };
-        ASSERT_TRUE(initGame(*game, idleGl));
     }
-
-    void TearDown() override { shutdownGame(*game); }
 
     void expectFailure(std::vector<GlPatch> readback, std::string_view output, std::string_view complaint) {
         platform.sdl.GL_GetProcAddress = patchedGl(idleGl, std::move(readback));
@@ -47,7 +41,6 @@ protected:
     }
 
     PlatformState platform;
-    std::unique_ptr<Game> game = std::make_unique<Game>(Options{.smoke = true}, Clipboard{});
 };
 
 TEST(PixelHash, IsFnv1aOverWholePixelsWithoutAlpha) {

@@ -1,30 +1,22 @@
-#include "app/frame.h"
+#include "app/running_game.h"
 #include "game/cpu_racer.h"
 #include "game/flow.h"
 #include "support/allocation_counter.h"
-#include "support/gl/fake_gl.h"
 #include "support/overlay/overlay_reader.h"
-
-#include <gtest/gtest.h>
 
 namespace kestrovane {
 namespace {
 
-/// A game that draws through an idle driver, sounds into no device and touches no file of best times.
-class WholeFrame : public testing::Test {
+/// A game that runs its sound step without a device, and has best times that no race will beat.
+class WholeFrame : public testing::Test, protected RunningGame {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(initRenderer(game->renderer, idleGl, meshLibrary()));
+    WholeFrame() {
         game->audioDevice.lock = game->audioDevice.unlock = [](SDL_AudioDeviceID) {};
         game->audioOpen = true;
-        game->bestSeed = state.setup.seed;
         state.setup.bestTime.fill(1);
     }
 
     bool drawsFrame(float seconds = 0) { return runGameFrame(*game, {1280, 800}, seconds) == FrameOutcome::drawn; }
-
-    std::unique_ptr<Game> game = std::make_unique<Game>(Options{}, Clipboard{});
-    GameState& state = game->state;
 };
 
 TEST_F(WholeFrame, IsDrawnEvenWhenItFindsTheAtlasFull) {

@@ -43,7 +43,7 @@ protected:
     void runFrame() {
         network.now += static_cast<double>(frameSeconds);
         for (TestGame& game : games) {
-            static_cast<FakeCourier&>(*game.client.courier).deliver();
+            deliver(game.client);
             game.tick(frameSeconds);
             if (autopilot) {
                 game.state.phoneControls[0] = cpuRacerInput(game.state.race, game.state.net.localSeat);

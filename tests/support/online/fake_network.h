@@ -12,12 +12,12 @@ namespace kestrovane {
 /// The stand-in server behind a poor connection, on a clock that moves only when it is told to.
 struct FakeNetwork {
     static constexpr double longestDelay = 0.3; ///< Each way.
-    static constexpr float lossRate = 0.01F;    ///< Each way.
 
     explicit FakeNetwork(std::uint32_t seed) : random(seed), server(seed) {}
 
     Random random;
     standin::RoomService server;
+    float lossRate = 0.01F; ///< Each way.
     double now = 0;
     double downUntil = 0; ///< Connections are refused before this time.
     int losses = 0;
@@ -86,5 +86,10 @@ private:
     double arrival_ = std::numeric_limits<double>::infinity(); ///< Of the request, and then of its reply.
     double deadline_ = 0;
 };
+
+/// For a client whose courier is a `FakeCourier`, once a frame.
+inline void deliver(RoomClient& client) {
+    static_cast<FakeCourier&>(*client.courier).deliver();
+}
 
 } // namespace kestrovane
