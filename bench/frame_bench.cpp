@@ -1,7 +1,7 @@
 #include "app/frame.h"
-#include "game/cpu_racer.h"
 #include "game/flow.h"
 #include "game/race_step.h"
+#include "game/smoke_scenes.h"
 #include "game/views.h"
 
 #include <benchmark/benchmark.h>
@@ -29,9 +29,7 @@ void racingFrame(benchmark::State& timer, RiverKind river) {
     GameState& state = game->state;
     const RaceBlock start = state.race;
     for ([[maybe_unused]] auto iteration : timer) {
-        for (std::size_t boat = 0; boat < boatCount; ++boat) {
-            state.phoneControls[boat] = cpuRacerInput(state.race, boat);
-        }
+        lendPhonesToCpuRacers(state);
         updateGame(*game, fixedStepSeconds);
         for (std::size_t view = 0; view < viewCount(state); ++view) {
             benchmark::DoNotOptimize(describeView(*game, view));

@@ -3,6 +3,7 @@
 #include "app/capture.h"
 #include "app/events.h"
 #include "app/frame.h"
+#include "game/race_step.h"
 #include "game/smoke_scenes.h"
 #include "platform/events.h"
 #include "platform/log.h"
@@ -52,7 +53,7 @@ bool runScene(const PlatformState& platform, Game& game, std::uint32_t scene) {
         return fail("No drawable surface");
     }
     handleEvent(game, {.kind = EventKind::smokeScene, .code = scene});
-    switch (runGameFrame(game, drawable, 1.0F / 60)) {
+    switch (runGameFrame(game, drawable, fixedStepSeconds)) {
     case FrameOutcome::drawn: return checkSmokeFrame(glLoader(platform), drawable, scene + 1, game.options.capture);
     case FrameOutcome::quit: return interrupted(scene);
     case FrameOutcome::failed: break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/maths.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +26,7 @@ enum class ItemKind : std::uint8_t { none, boost, shield, pulse };
 
 constexpr std::string_view itemName(ItemKind item) {
     constexpr std::string_view names[] = {"", "BOOST", "SHIELD", "PULSE"};
-    return names[static_cast<std::size_t>(item)];
+    return names[indexOf(item)];
 }
 
 /// One boat's simulation state, in metres, seconds and radians. Timers count down to 0.

@@ -13,7 +13,7 @@ constexpr std::size_t riverCount = 3;
 
 /// The river that lies `steps` further on in the cycle alpine, swamp, canyon.
 constexpr RiverKind riverAfter(RiverKind river, std::size_t steps) {
-    return static_cast<RiverKind>((static_cast<std::size_t>(river) + steps) % riverCount);
+    return static_cast<RiverKind>((indexOf(river) + steps) % riverCount);
 }
 
 constexpr std::uint32_t seedCount = 1'000'000;

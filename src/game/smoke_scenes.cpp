@@ -48,18 +48,21 @@ constexpr SmokeScene smokeScenes[smokeSceneCount] = {
     {.stopDistance = pastTheFinish},
 };
 
-/// CPU racers hold the players' phones, so the race takes the same path through the game as a real one.
 void raceTo(GameState& state, const Boat& watched, float distance) {
     for (int step = 0; step < mostSteps && state.phase == Phase::racing && watched.distance < distance; ++step) {
-        for (std::size_t index = 0; index < boatCount; ++index) {
-            state.phoneControls[index] = cpuRacerInput(state.race, index);
-        }
+        lendPhonesToCpuRacers(state);
         advanceRace(state, fixedStepSeconds);
     }
     state.phoneControls = {};
 }
 
 } // namespace
+
+void lendPhonesToCpuRacers(GameState& state) {
+    for (std::size_t index = 0; index < boatCount; ++index) {
+        state.phoneControls[index] = cpuRacerInput(state.race, index);
+    }
+}
 
 void setUpSmokeScene(GameState& state, std::size_t scene) {
     if (scene >= smokeSceneCount) {

@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "game/flow.h"
 #include "game/race_maths.h"
 #include "game/sound.h"
 #include "game/sound_effects.h"
@@ -32,7 +33,7 @@ void play(AudioState& audio, std::span<const Note> sound, Placement placement = 
 }
 
 int countdownDigit(const GameState& state) {
-    return static_cast<int>(std::ceil(clamp(state.countdownTimer, 0, 3)));
+    return static_cast<int>(std::ceil(clamp(state.countdownTimer, 0, countdownSeconds)));
 }
 
 bool choiceChanged(const LocalSetup& now, const LocalSetup& before) {

@@ -1,6 +1,6 @@
 #include "app/running_game.h"
-#include "game/cpu_racer.h"
 #include "game/flow.h"
+#include "game/smoke_scenes.h"
 #include "support/allocation_counter.h"
 #include "support/overlay/overlay_reader.h"
 
@@ -42,9 +42,7 @@ TEST_F(WholeFrame, AllocatesNothingFromTheTitleToTheResults) {
         state.setup.players = boatCount;
         startRace(state);
         for (int frame = 0; frame < 1000 && state.phase != Phase::results; ++frame) {
-            for (std::size_t boat = 0; boat < boatCount; ++boat) {
-                state.phoneControls[boat] = cpuRacerInput(state.race, boat);
-            }
+            lendPhonesToCpuRacers(state);
             drawn &= drawsFrame(0.2F);
         }
     });
