@@ -40,8 +40,8 @@ bool savePpm(const char* name, std::span<const Pixel> pixels, PixelSize size) {
         return false;
     }
     bool written = std::fprintf(file, "P6\n%d %d\n255\n", size.width, size.height) > 0;
-    for (; written && !pixels.empty(); pixels = pixels.first(pixels.size() - size.width)) {
-        written = writeRow(file, pixels.last(size.width));
+    for (int row = size.height - 1; written && row >= 0; --row) {
+        written = writeRow(file, pixels.subspan(static_cast<std::size_t>(row) * size.width, size.width));
     }
     return std::fclose(file) == 0 && written;
 }

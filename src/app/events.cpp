@@ -69,21 +69,15 @@ LobbyScreen screenOpenedBy(const GameState& state, const InputEvent& event) {
     return LobbyScreen::none;
 }
 
-/// Whether the lobby took the event.
-bool offerToLobby(OnlineContext online, const InputEvent& event) {
-    if (event.kind == EventKind::pointerMove || event.kind == EventKind::focusLost ||
-        event.kind == EventKind::padSlot) {
-        return false;
+void handleInLobby(OnlineContext online, const InputEvent& event) {
+    switch (event.kind) {
+    // The game follows the pointer, the focus and the plugging of pads whichever screen is open.
+    case EventKind::pointerMove:
+    case EventKind::focusLost:
+    case EventKind::padSlot: handleLocalEvent(online.state, event); break;
+    case EventKind::pointerPress: clickInLobby(online, event.point()); break;
+    default: handleLobbyEvent(online, event); break;
     }
-    if (online.session.lobbyOpen()) {
-        event.kind == EventKind::pointerPress ? clickInLobby(online, event.point()) : handleLobbyEvent(online, event);
-        return true;
-    }
-    const LobbyScreen screen = screenOpenedBy(online.state, event);
-    if (screen != LobbyScreen::none) {
-        openMenuScreen(online.state, online.session, screen);
-    }
-    return screen != LobbyScreen::none;
 }
 
 } // namespace
@@ -96,7 +90,11 @@ void handleEvent(Game& game, const InputEvent& event) {
         return;
     }
     trackLobbyModifiers(game.session, event);
-    if (!offerToLobby(game.online(), event)) {
+    if (game.session.lobbyOpen()) {
+        handleInLobby(game.online(), event);
+    } else if (const LobbyScreen screen = screenOpenedBy(game.state, event); screen != LobbyScreen::none) {
+        openMenuScreen(game.state, game.session, screen);
+    } else {
         handleLocalEvent(game.state, event);
     }
 }

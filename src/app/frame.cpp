@@ -22,16 +22,20 @@ void saveBestTimes(const LocalSetup& setup) {
     }
 }
 
+void offsetBoat(Boat& boat, const Smoothing& offset, float courseLength) {
+    if (!boat.finished()) {
+        boat.lateral += offset.lateral;
+        boat.distance = clamp(boat.distance + offset.distance, 0, courseLength);
+        boat.height = std::max(boat.height + offset.height, 0.0F);
+        boat.heading += offset.heading;
+    }
+}
+
 /// The state as it is drawn: a guest sees each boat ease from its own prediction to where the host says it is.
 GameState withSmoothing(GameState state) {
-    for (std::size_t i = 0; i < boatCount && state.net.guest(); ++i) {
-        Boat& boat = state.race.boats[i];
-        const Smoothing& offset = state.net.smoothing[i];
-        if (!boat.finished()) {
-            boat.lateral += offset.lateral;
-            boat.distance = clamp(boat.distance + offset.distance, 0, state.race.course.length);
-            boat.height = std::max(boat.height + offset.height, 0.0F);
-            boat.heading += offset.heading;
+    if (state.net.guest()) {
+        for (std::size_t index = 0; index < boatCount; ++index) {
+            offsetBoat(state.race.boats[index], state.net.smoothing[index], state.race.course.length);
         }
     }
     return state;
@@ -51,16 +55,13 @@ std::size_t buildView(Game& game, std::size_t view) {
     return count ? *count : 0;
 }
 
-bool drawViews(Game& game, PixelSize drawable) {
-    const std::size_t count = viewCount(game.state);
-    for (std::size_t view = 0; view < count; ++view) {
-        const std::optional<ViewDescription> description = describeView(game, view);
-        if (!description ||
-            !renderViews(game.renderer, drawable, *description, static_cast<int>(view), static_cast<int>(count))) {
-            return false;
-        }
-        game.uploadedAtlasKey = atlasUploadKey(game.atlas);
+bool drawView(Game& game, PixelSize drawable, std::size_t view) {
+    const std::optional<ViewDescription> description = describeView(game, view);
+    const auto views = static_cast<int>(viewCount(game.state));
+    if (!description || !renderViews(game.renderer, drawable, *description, static_cast<int>(view), views)) {
+        return false;
     }
+    game.uploadedAtlasKey = atlasUploadKey(game.atlas);
     return true;
 }
 
@@ -73,9 +74,11 @@ FrameOutcome runGameFrame(Game& game, PixelSize drawable, float seconds) {
     if (!game.options.smoke) {
         updateGame(game, seconds);
     }
-    if (!drawViews(game, drawable)) {
-        printLine(Stream::error, "Moxel frame failed");
-        return FrameOutcome::failed;
+    for (std::size_t view = 0; view < viewCount(game.state); ++view) {
+        if (!drawView(game, drawable, view)) {
+            printLine(Stream::error, "Moxel frame failed");
+            return FrameOutcome::failed;
+        }
     }
     return FrameOutcome::drawn;
 }

@@ -27,23 +27,28 @@ void applyFlag(Options& options, std::string_view argument) {
     }
 }
 
+std::string_view takeFirst(std::span<const std::string>& arguments) {
+    const std::string_view first = arguments.front();
+    arguments = arguments.subspan(1);
+    return first;
+}
+
+/// Applies what follows the program name. False when that is too much, or a value is missing.
 bool applyArguments(Options& options, std::span<const std::string> arguments) {
     std::size_t counted = 1;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const bool takesValue = argument == "--join" || argument == "--server";
-        if (++counted > maxArguments || (takesValue && ++i == arguments.size())) {
-            return false;
-        }
-        if (argument == "--join") {
-            options.joinText = arguments[i];
-        } else if (argument == "--server") {
-            options.serverOrigin = arguments[i];
-        } else {
+    for (; !arguments.empty(); ++counted) {
+        const std::string_view argument = takeFirst(arguments);
+        if (argument != "--join" && argument != "--server") {
             applyFlag(options, argument);
+        } else if (arguments.empty()) {
+            return false;
+        } else if (argument == "--join") {
+            options.joinText = takeFirst(arguments);
+        } else {
+            options.serverOrigin = takeFirst(arguments);
         }
     }
-    return true;
+    return counted <= maxArguments;
 }
 
 void logBadServerOrigin() {
@@ -54,7 +59,7 @@ void logBadServerOrigin() {
 
 std::optional<Options> readOptions(std::span<const std::string> arguments, std::string_view origin) {
     Options options{.serverOrigin = origin};
-    if (arguments.empty() || !applyArguments(options, arguments)) {
+    if (arguments.empty() || !applyArguments(options, arguments.subspan(1))) {
         return std::nullopt;
     }
     const std::optional<std::string_view> accepted = parseServerOrigin(options.serverOrigin);

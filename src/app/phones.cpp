@@ -78,8 +78,8 @@ void publishToPhones(PhoneHub& hub, const GameState& state) {
                            .course = static_cast<std::uint8_t>(race.course.riverKind),
                            .done = race.raceOver,
                            .phaseText = PhaseText("{}", phaseTag(state.phase))};
-    for (std::size_t i = 0; i < boatCount; ++i) {
-        snapshot.boats[i] = describeBoat(race.boats, i);
+    for (std::size_t index = 0; index < boatCount; ++index) {
+        snapshot.boats[index] = describeBoat(race.boats, index);
     }
     publishSnapshot(hub, snapshot);
 }

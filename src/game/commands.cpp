@@ -129,8 +129,12 @@ void handleCommandKey(GameState& state, Key key) {
     if (state.net.online) {
         return;
     }
+    if (state.seedEntry) {
+        seedEntryCommand(state, key);
+        return;
+    }
     switch (state.phase) {
-    case Phase::title: state.seedEntry ? seedEntryCommand(state, key) : titleCommand(state, key); break;
+    case Phase::title: titleCommand(state, key); break;
     case Phase::guide: guideCommand(state, key); break;
     case Phase::countdown:
     case Phase::racing: raceCommand(state, key); break;

@@ -18,7 +18,11 @@ namespace {
 GameState gameIn(Phase phase, std::size_t players = 1) {
     GameState state;
     state.setup.players = players;
-    phase == Phase::title ? backToRiverSelect(state) : startRace(state);
+    if (phase == Phase::title) {
+        backToRiverSelect(state);
+    } else {
+        startRace(state);
+    }
     state.phase = phase;
     return state;
 }
