@@ -7,8 +7,8 @@ namespace kestrovane {
 
 /// The system clipboard, as SDL's three functions for it. Any may be null. Main thread only.
 struct Clipboard {
-    int (*setText)(const char* text) = nullptr; ///< 0 on success
-    char* (*getText)() = nullptr;               ///< null, or a text to hand to `freeText`
+    int (*setText)(const char* text) = nullptr; ///< 0 on success.
+    char* (*getText)() = nullptr;               ///< Null, or a text to hand to `freeText`.
     void (*freeText)(void* text) = nullptr;
 };
 

@@ -13,7 +13,7 @@ namespace kestrovane {
 using InputHandler = FunctionRef<void(const InputEvent&)>;
 
 struct ControllerSlot {
-    SDL_GameController* controller = nullptr; ///< null while the slot is free
+    SDL_GameController* controller = nullptr; ///< Null while the slot is free.
     SDL_JoystickID instance = 0;
 };
 
@@ -22,7 +22,7 @@ using KeyPair = std::bitset<2>;
 
 /// What the player is holding down, all forgotten when the window loses focus.
 struct HeldInput {
-    bool pointer = false; ///< a press was sent and its release not yet
+    bool pointer = false; ///< A press was sent and its release not yet.
     KeyPair shift;
     KeyPair ctrl;
 };

@@ -2,14 +2,18 @@
 
 #include "base/ascii.h"
 #include "platform/body_decoder.h"
+#include "platform/windows/wide_text.h"
 
 #include <windows.h>
 
 #include <winhttp.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
 
 // WinHTTP runs asynchronously here although `post` blocks, because only an asynchronous request may be closed while
 // it is stuck.
@@ -48,11 +52,6 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, void* details
             status == WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE ? *static_cast<DWORD*>(details) : length;
         SetEvent(exchange->stepDone.get());
     }
-}
-
-/// Origins and our own headers are ASCII.
-std::wstring widen(std::string_view text) {
-    return {text.begin(), text.end()};
 }
 
 bool setOption(HINTERNET handle, DWORD option, auto value) {
@@ -116,8 +115,8 @@ private:
         }
         std::ignore = share.release(); // `onStatus` deletes it when the handle closes.
 
-        const std::wstring headers = L"user-agent: " + widen(post.userAgent) + L"\r\naccept-encoding: identity" +
-                                     L"\r\ncontent-type: " + widen(post.contentType) + L"\r\nconnection: keep-alive";
+        const std::wstring headers = L"user-agent: " + toWide(post.userAgent) + L"\r\naccept-encoding: identity" +
+                                     L"\r\ncontent-type: " + toWide(post.contentType) + L"\r\nconnection: keep-alive";
         exchange_->body = post.body;
         const auto length = static_cast<DWORD>(post.body.size());
         return await(WinHttpSendRequest(handle_.get(), headers.c_str(), static_cast<DWORD>(headers.size()),
@@ -181,7 +180,7 @@ private:
         if (!WinHttpQueryHeaders(handle_.get(), which, nullptr, value.data(), &bytes, nullptr)) {
             return {};
         }
-        return {value.begin(), value.begin() + bytes / sizeof(wchar_t)};
+        return toUtf8({value.data(), bytes / sizeof(wchar_t)});
     }
 
     /// Waits for the step that was just begun, and returns its error.
@@ -214,7 +213,7 @@ HttpAnswer HttpClient::post(const HttpPost& post, std::span<char> buffer) {
     if (WaitForSingleObject(state_->cancelled.get(), 0) == WAIT_OBJECT_0) {
         return {.failure = HttpFailure::cancelled};
     }
-    const std::optional<Target> target = targetOf(widen(post.url));
+    const std::optional<Target> target = targetOf(toWide(post.url));
     if (!target) {
         return {.failure = HttpFailure::noAnswer};
     }
