@@ -1,8 +1,11 @@
 // What a room means to the rest of the game: its start and end, its window, its phones and its pictures.
 
+#include ""
+
 #include "app/running_game.h"
 #include "base/function_ref.h"
 #include "game/advance.h"
+#include "game/controls.h"
 #include "phone/phone_server.h"
 #include "platform/clock.h"
 #include "support/online/fake_network.h"
@@ -29,7 +32,7 @@ protected:
     }
 
     void runFrame() {
-        network.now += double{frameSeconds};
+        network.now += static_cast<double>(frameSeconds);
         deliver(host.client);
         host.tick(frameSeconds);
         advanceRace(host.state, frameSeconds);
@@ -117,6 +120,22 @@ TEST_F(Guest, HasNoPhonesDuringTheRaceAndGetsThemBackAfterwards) {
     guest->type({Key::escape, Key::left, Key::enter});
     runFrame();
     expectPhones(true);
+}
+
+TEST_F(Guest, OpensTheRoomMenuWithoutPausingAndSteersOnlyOnceItIsClosed) {
+    ASSERT_TRUE(raceFor(0));
+    guest->hold(Key::a, true);
+    guest->send(EventKind::padButtonDown, padCode(2, indexOf(PadButton::start)));
+    guest->hold(Key::d, true);
+    guest->send(EventKind::pointerMove, 0, 30, 40);
+    EXPECT_EQ(game().session.lobbyScreen, LobbyScreen::raceInProgress);
+    EXPECT_EQ(guest->state.phase, Phase::racing);
+    EXPECT_EQ(guest->state.pointer, (Point{30, 40}));
+    EXPECT_EQ(sampleLocalControls(guest->state), Inputs{});
+
+    guest->type({Key::escape});
+    guest->hold(Key::w, true);
+    EXPECT_EQ(sampleLocalControls(guest->state)[0], BoatInput{.stickY = -1});
 }
 
 /// The bytes of the scene that the renderer would be given.

@@ -30,6 +30,7 @@ constexpr Command cup{Key::c, PadButton::x, {780, 658}};
 constexpr Command remix{Key::y, PadButton::y, {300, 740}};
 constexpr Command swapPads{Key::k, PadButton::back, {530, 740}};
 constexpr Command guide{Key::h, PadButton::b, {1148, 60}};
+constexpr Command online{Key::l, PadButton::leftShoulder, {914, 60}};
 } // namespace title
 
 namespace paused {
@@ -183,6 +184,23 @@ TEST_P(PlayingBy, ACupAddsUpThePointsOfThreeRivers) {
         EXPECT_EQ(state.phase, Phase::title);
     }
     EXPECT_EQ(state.race.course.riverKind, RiverKind::canyon);
+}
+
+TEST_P(PlayingBy, TheLobbyOpensOutsideSeedEntryAndKnowsOfACtrlKeyAlreadyDown) {
+    type({Key::n});
+    press(title::online);
+    EXPECT_FALSE(game->session.lobbyOpen());
+
+    state.seedEntry = false;
+    hold(Key::ctrl, true);
+    press(title::online);
+    type({Key::c});
+    EXPECT_EQ(game->session.lobbyScreen, LobbyScreen::raceOnline);
+
+    send(EventKind::focusLost, 0);
+    type({Key::c});
+    EXPECT_EQ(game->session.codeLength, 1U);
+    EXPECT_FALSE(state.setup.cupFormat);
 }
 
 TEST_F(Playing, ABestTimeIsSavedOnceAndComesBackWithItsSeed) {
