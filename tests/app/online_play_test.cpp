@@ -1,7 +1,5 @@
 // What a room means to the rest of the game: its start and end, its window, its phones and its pictures.
 
-#include ""
-
 #include "app/running_game.h"
 #include "base/function_ref.h"
 #include "game/advance.h"
@@ -165,8 +163,9 @@ TEST_F(Guest, SeesBoatsAtTheirSmoothingOffsetsWithoutMovingThem) {
 }
 
 TEST(StartUp, TheSmokeTestNeitherJoinsARoomNorServesPhones) {
+    FakeNetwork network(1);
     const RunningGame smoke({.joinText = textOf(testCode), .lanMode = true, .smoke = true},
-                            std::make_unique<HeldCourier>());
+                            std::make_unique<FakeCourier>(network));
     EXPECT_FALSE(smoke.game->roomClient.inFlight);
     EXPECT_FALSE(smoke.game->phones.running);
 }
