@@ -63,7 +63,10 @@ AcceptStatus classifyAcceptError(int error) {
     case WSAEINTR:
     case WSAEWOULDBLOCK:
     case WSAEINPROGRESS:
+    // A connection that died in the queue. Wine calls one that was reset "not connected".
+    case WSAECONNABORTED:
     case WSAECONNRESET:
+    case WSAENOTCONN:
     case WSAETIMEDOUT: return AcceptStatus::nobodyWaiting;
     case WSAEMFILE:
     case WSAENOBUFS:
