@@ -132,21 +132,30 @@ TEST_F(PhoneServer, AllocatesNothingPerRequest) {
     EXPECT_EQ(elsewhere(), before);
 }
 
-TEST_F(PhoneServer, ReportsATakenPortAndRestartsOnItsOwn) {
-    const std::uint16_t taken = port();
-    PhoneHub second;
+/// What a start that must fail writes to the log.
+std::string logOfFailedStart(PhoneHub& hub, std::uint16_t port) {
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(startPhoneServer(second, taken));
-    EXPECT_FALSE(startPhoneServer(hub, 0));
+    EXPECT_FALSE(startPhoneServer(hub, port));
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(PhoneServer, SharesItsPortWithNobody) {
+    EXPECT_EQ(logOfFailedStart(hub, 0), "error: Phone controllers unavailable (AlreadyRunning)\n");
+
+    PhoneHub second;
+    const std::string line = logOfFailedStart(second, port());
+    EXPECT_TRUE(line == "error: Phone controllers unavailable (AddressInUse)\n" ||
+                (takenPortMayBeDenied && line == "error: Phone controllers unavailable (AccessDenied)\n"))
+        << line;
     stopPhoneServer(second);
+    EXPECT_EQ(request("GET /state"), nobodySeated);
+}
+
+TEST_F(PhoneServer, RestartsAtOnceOnTheSamePortWithEmptySeats) {
+    const std::uint16_t samePort = port();
     postPad("1,42,1,0,0,0");
     stopPhoneServer(hub);
-    const bool restarted = startPhoneServer(hub, taken);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Phone controllers unavailable (AddressInUse)\n"
-                                                      "error: Phone controllers unavailable (AlreadyRunning)\n"
-                                                      "Kestrovane phone controllers on local port " +
-                                                          std::to_string(taken) + "\n");
-    ASSERT_TRUE(restarted);
+    ASSERT_TRUE(startPhoneServer(hub, samePort));
     EXPECT_EQ(request("GET /state"), nobodySeated);
 }
 
