@@ -1,3 +1,4 @@
+#include "phone/http/response_writer.h"
 #include "phone/messages.h"
 #include "support/http_exchange.h"
 

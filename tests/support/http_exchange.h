@@ -1,7 +1,7 @@
 #pragma once
 
+#include "phone/http/request_dispatch.h"
 #include "phone/http/request_reader.h"
-#include "phone/http/response_writer.h"
 
 #include <string>
 #include <string_view>

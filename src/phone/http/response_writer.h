@@ -17,7 +17,4 @@ void writeResponse(HttpServer& server, std::uint32_t connectionId, const Respons
 /// `WriteStalled` after closing a connection that has no room for it.
 ErrorCode sendRawResponse(HttpServer& server, std::uint32_t connectionId, std::string_view text);
 
-/// Empties the event queue, answering each request through `handler`.
-void answerRequests(HttpServer& server, RequestHandler handler);
-
 } // namespace kestrovane

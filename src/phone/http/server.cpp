@@ -1,7 +1,7 @@
 #include "phone/http/server.h"
 
 #include "phone/http/connection_table.h"
-#include "phone/http/response_writer.h"
+#include "phone/http/request_dispatch.h"
 #include "phone/http/traffic.h"
 #include "platform/clock.h"
 

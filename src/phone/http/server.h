@@ -7,6 +7,11 @@
 
 #include <atomic>
 
+// A request's way through this folder:
+//
+//     in:   traffic -> request_reader (framing, request_head, chunked) -> event_queue -> request_dispatch -> handler
+//     out:  handler -> response_writer -> connection -> traffic
+
 namespace kestrovane {
 
 /// Serves HTTP/1.1 on the calling thread: at most 32 connections at a time, and one request on each.
