@@ -1,8 +1,8 @@
+#include "base/phone_port.h"
 #include "base/random.h"
 #include "phone/endpoint.h"
 #include "phone/http/canned.h"
 #include "phone/http/request_head.h"
-#include "phone/phone_server.h"
 #include "support/http_exchange.h"
 
 #include <cstdlib>
