@@ -1,8 +1,9 @@
 # `cmake --install build/<preset> --prefix FOLDER` makes a folder to hand to a player.
 install(TARGETS kestrovane RUNTIME DESTINATION .)
 install(FILES docs/playing.txt DESTINATION . RENAME README.txt)
+install(FILES src/assets/font-licence.txt DESTINATION licences RENAME DejaVu-Sans.txt)
 
-# The notices of all that is compiled into the executable, as the packages it was built from state them.
+# The notices of the libraries compiled into the executable, as the packages it was built from state them.
 function(install_notice name package)
     set(notice "/usr/share/doc/${package}/copyright")
     if(EXISTS "${notice}")
@@ -13,7 +14,6 @@ function(install_notice name package)
     endif()
 endfunction()
 
-install_notice(DejaVu-fonts fonts-dejavu-core)
 install_notice(fmt libfmt-dev)
 install_notice(GLM libglm-dev)
 install_notice(RapidJSON rapidjson-dev)
