@@ -43,9 +43,9 @@ void drawIcon(UiList& list, float middle, ItemKind item) {
 void drawSlot(UiList& list, const Hud& hud) {
     const ItemKind item = hud.boat.item;
     const bool held = item != ItemKind::none;
-    const float x = hud.right() - 85;
-    panel(list, {hud.right() - 250, 673, 250, 103}, 11, panelNavy);
-    drawIcon(list, hud.right() - 199, item);
+    const float x = hudRight(hud) - 85;
+    panel(list, {hudRight(hud) - 250, 673, 250, 103}, 11, panelNavy);
+    drawIcon(list, hudRight(hud) - 199, item);
     label(list, held ? itemName(item) : "ITEM",
           {.x = x, .y = 692, .size = 27, .colour = held ? itemColours[indexOf(item)] : uiMuted, .align = centre});
     label(list, held ? TextLine("{} or X", hud.keys.item) : TextLine("Grab a gem"),
@@ -75,7 +75,7 @@ void drawEffects(UiList& list, const Hud& hud) {
         {ItemKind::boost, hud.boat.boostTimer, boostSeconds},
         {ItemKind::pulse, hud.boat.pulseTimer, pulseSeconds},
     };
-    Point corner{hud.right() - 250, 619};
+    Point corner{hudRight(hud) - 250, 619};
     for (const Effect& effect : effects) {
         if (effect.secondsLeft > 0) {
             effectRow(list, corner, effect);

@@ -21,11 +21,17 @@ struct Hud {
     std::size_t rank; ///< The player's index in `ranking`.
     float widen;      ///< How far the view reaches beyond either side of the canvas.
 
-    float left() const { return 24 - widen; }
-    float right() const { return 1256 + widen; }
     Rgb seatColour() const { return seatColours[player]; }
     bool racingOn() const { return state.phase == Phase::racing && !boat.finished(); }
 };
+
+constexpr float hudLeft(const Hud& hud) {
+    return 24 - hud.widen;
+}
+
+constexpr float hudRight(const Hud& hud) {
+    return 1256 + hud.widen;
+}
 
 /// Chevrons in the world, over the rivals just ahead and on a shared screen over the player's own boat.
 void drawRivalMarkers(UiList& list, const Hud& hud, const SceneBlock& camera);

@@ -10,7 +10,7 @@ constexpr float gateShownSeconds = 2.45F;
 
 void drawClock(UiList& list, const Hud& hud) {
     const RaceBlock& race = hud.state.race;
-    const float x = hud.right() - 125;
+    const float x = hudRight(hud) - 125;
     label(list, formatRaceTime(hud.boat.finished() ? hud.boat.finishTime : race.raceClock),
           {.x = x, .y = 27, .size = 36, .align = centre});
     label(list, formatNumber(std::max(race.course.length - hud.boat.distance, 0.0F)).append(" m left"),
@@ -20,7 +20,7 @@ void drawClock(UiList& list, const Hud& hud) {
 void drawCourseBar(UiList& list, const Hud& hud) {
     constexpr float width = 220;
     const Course& course = hud.state.race.course;
-    const float start = hud.right() - 235;
+    const float start = hudRight(hud) - 235;
     const float covered = width * clamp01(hud.boat.distance / course.length);
     panel(list, {start, 101, width, 8}, 4, 0x365869);
     if (covered > 0) {
@@ -46,18 +46,18 @@ TextLine gateVerdict(const Boats& boats, std::size_t gate, float time) {
 
 void drawGate(UiList& list, const Hud& hud, std::size_t gate) {
     const float time = hud.boat.splitTime[gate];
-    panel(list, {hud.right() - 250, 129, 250, 69}, 9, glassNavy);
-    label(list, TextLine("GATE {}", gate + 1), {.x = hud.right() - 236, .y = 137, .size = 20, .colour = uiAccent});
+    panel(list, {hudRight(hud) - 250, 129, 250, 69}, 9, glassNavy);
+    label(list, TextLine("GATE {}", gate + 1), {.x = hudRight(hud) - 236, .y = 137, .size = 20, .colour = uiAccent});
     label(list, formatRaceTime(time),
-          {.x = hud.right() - 14, .y = 135, .size = 23, .align = right, .weight = Weight::medium});
+          {.x = hudRight(hud) - 14, .y = 135, .size = 23, .align = right, .weight = Weight::medium});
     label(list, gateVerdict(hud.state.race.boats, gate, time),
-          {.x = hud.right() - 125, .y = 163, .size = 21, .colour = uiGold, .align = centre});
+          {.x = hudRight(hud) - 125, .y = 163, .size = 21, .colour = uiGold, .align = centre});
 }
 
 } // namespace
 
 void drawProgress(UiList& list, const Hud& hud) {
-    panel(list, {hud.right() - 250, 22, 250, 101}, 11, panelNavy);
+    panel(list, {hudRight(hud) - 250, 22, 250, 101}, 11, panelNavy);
     drawClock(list, hud);
     drawCourseBar(list, hud);
     for (std::size_t gate = 0; gate < splitCount; ++gate) {

@@ -40,7 +40,7 @@ void drawSurgeMeter(UiList& list, float left, const Boat& boat) {
 void drawSpeed(UiList& list, const Hud& hud) {
     const Boat& boat = hud.boat;
     const bool drafting = boat.draft > draftShownAbove;
-    const float x = hud.left();
+    const float x = hudLeft(hud);
     panel(list, {x, 673, 218, 103}, 11, panelNavy);
     label(list, formatNumber(boat.speedKmh()),
           {.x = x + 62, .y = 678, .size = 58, .colour = speedColour(boat), .align = Align::centre, .tracking = -2});
