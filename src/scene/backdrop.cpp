@@ -30,7 +30,7 @@ void leaningPeak(Stage& stage, const Placement& placement, float lean) {
     Pose pose = poseOf(placement);
     pose.x.y += lean * pose.x.x;
     pose.z.y += lean * pose.z.x;
-    rock(stage, Mesh::peak, pose, placement.tint);
+    emitModel(stage, Mesh::peak, pose, placement.tint);
 }
 
 void mountains(Stage& stage, const Landmark& mark) {
@@ -57,13 +57,13 @@ void treeMasses(Stage& stage, const Landmark& mark) {
 }
 
 void mesas(Stage& stage, const Landmark& mark) {
-    rock(stage, Mesh::crag,
-         {.at = mark.offset(0, -0.28F, 0), .size = {25, mark.height + 0.9F, 9}, .turn = mark.turn, .tint = 0x932d43});
-    rock(stage, Mesh::crag,
-         {.at = mark.offset(3.9F, -0.56F, 1.7F),
-          .size = {9, 0.69F * mark.height, 6.8F},
-          .turn = mark.turn,
-          .tint = 0xa13e43});
+    emitModelThreePart(
+        stage,
+        {.at = mark.offset(0, -0.28F, 0), .size = {25, mark.height + 0.9F, 9}, .turn = mark.turn, .tint = 0x932d43});
+    emitModelThreePart(stage, {.at = mark.offset(3.9F, -0.56F, 1.7F),
+                               .size = {9, 0.69F * mark.height, 6.8F},
+                               .turn = mark.turn,
+                               .tint = 0xa13e43});
 }
 
 } // namespace

@@ -20,8 +20,8 @@ void droplet(Stage& stage, glm::vec3 centre, float angle, float age, bool withSh
     ring(stage, {.at = ray.at(radius, 0, rise - size / 2), .size = size, .tint = 0xcdf8ff});
     if (withSheet) {
         const float halfWidth = 0.42F * (1 - age);
-        triangle(stage, ray.at(0.6F * radius, -halfWidth, 0), ray.at(0.6F * radius, halfWidth, 0),
-                 ray.at(radius, 0, rise), 0xaefbff);
+        emitTriangle(stage, ray.at(0.6F * radius, -halfWidth, 0), ray.at(0.6F * radius, halfWidth, 0),
+                     ray.at(radius, 0, rise), 0xaefbff);
     }
 }
 

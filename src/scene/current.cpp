@@ -39,8 +39,9 @@ void runCrest(Stage& stage, const RiverRow& row, const Crest& crest, int number)
     const float rapids = row.middle.river.rapids;
     const float drift = crest.width * crest.slant;
     const auto at = [&](float x, float y, float z) { return crest.centre + glm::vec3{x, y, z}; };
-    triangle(stage, at(-crest.width / 2, 0.045F, -drift), at(crest.width / 2, 0.045F, drift),
-             at(0, 0.048F, (0.14F + 0.11F * rapids) * crest.swell), crestColour(stage.look, row, number, crest.swell));
+    emitTriangle(stage, at(-crest.width / 2, 0.045F, -drift), at(crest.width / 2, 0.045F, drift),
+                 at(0, 0.048F, (0.14F + 0.11F * rapids) * crest.swell),
+                 crestColour(stage.look, row, number, crest.swell));
     if (number == 0 && rapids > 0.45F) {
         ring(stage, {.at = at(-0.2F, -0.067F, 0.28F),
                      .size = {1.34F * crest.width, 0.24F * crest.width, 0.38F},

@@ -42,7 +42,7 @@ void warningSign(Stage& stage, const RiverStation& lip, float side) {
 
 void buttress(Stage& stage, const Cascade& fall, float side) {
     const glm::vec3 at = fall.foot.point(fall.lip.across(side) + 2 * side, -0.2F, fallLength - 0.7F);
-    rock(stage, Mesh::crag, {.at = at, .size = {6, fall.height + 3.8F, 5}, .turn = 0.46F, .tint = 0x6c7081});
+    emitModelThreePart(stage, {.at = at, .size = {6, fall.height + 3.8F, 5}, .turn = 0.46F, .tint = 0x6c7081});
 }
 
 /// Its thickness stands square to the face: measured upward, it would vanish into the steepest falls.

@@ -27,7 +27,7 @@ void flagPost(Stage& stage, const RiverStation& gate, float side, float height, 
                 .tint = colour});
     const glm::vec3 arrowTip = gate.point(x - 0.86F * side, height - 0.73F, 0.17F);
     for (const float spread : {-0.32F, 0.32F}) {
-        beam(stage, arrowTip, arrowTip + glm::vec3{0.45F * side, spread, 0}, 0.065F, darkTrim);
+        emitBeam(stage, arrowTip, arrowTip + glm::vec3{0.45F * side, spread, 0}, 0.065F, darkTrim);
     }
 }
 

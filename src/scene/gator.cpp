@@ -29,7 +29,7 @@ void emitLocalPart(Stage& stage, const LocalFrame& frame, const Part& part, floa
 
 /// A rounded mass that lies along the frame, its underside `up` above the frame's origin.
 void bulge(Stage& stage, const LocalFrame& frame, float up, glm::vec3 size, Rgb tint) {
-    place(stage, Mesh::ring, {size.y * frame.right, size.z * worldUp, -size.x * frame.forward, frame.at(0, 0, up)},
+    place(stage, Mesh::ring, {size.x * frame.forward, size.z * worldUp, size.y * frame.right, frame.at(0, 0, up)},
           tintOf(tint));
 }
 
@@ -50,27 +50,27 @@ void trunk(Stage& stage, const LocalFrame& body) {
 /// It reaches well past its joints, so that its rounded ends lie inside its neighbours.
 void segment(Stage& stage, const LocalFrame& joint, float taper, Rgb tint) {
     const float back = 0.14F + 0.48F * taper;
-    bulge(stage, moved(joint, -0.5F, 0, 0), -0.25F, {2.03F, 1.26F * taper, back + 0.25F}, tint);
-    for (const float ahead : {-0.2F, -0.5F, -0.8F}) {
+    bulge(stage, moved(joint, -0.35F, 0, 0), -0.25F, {1.31F, 1.26F * taper, back + 0.25F}, tint);
+    for (const float ahead : {-0.2F, -0.5F}) {
         scute(stage, moved(joint, ahead, 0, back - 0.09F + 0.1F * ahead), 0.2F + 0.08F * taper);
     }
 }
 
 /// From the shoulders to the tip of the tail, each segment hinged on the one before.
 void spine(Stage& stage, const LocalFrame& body, float heading, float beat) {
-    glm::vec3 hinge = body.at(0.5F, 0, 0);
+    glm::vec3 hinge = body.at(0.1F, 0, 0);
     for (const float number : {0.0F, 1.0F, 2.0F, 3.0F}) {
         const LocalFrame joint = frameAt(hinge, heading + 0.2F * number * std::sin(beat - 0.72F * number));
         segment(stage, joint, 1 - number / 4, blendColours(hide, darkHide, number / 3));
-        hinge = joint.at(-0.92F, 0, 0);
+        hinge = joint.at(-0.72F, 0, 0);
     }
 }
 
 void leg(Stage& stage, const LocalFrame& body, float ahead, float side, float stride) {
     const glm::vec3 elbow = body.at(ahead - 0.25F + 0.5F * stride, 0.88F * side, 0.14F);
     const LocalFrame foot = moved(body, ahead + 0.15F + stride, side, 0.03F);
-    beam(stage, body.at(ahead, 0.35F * side, 0.22F), elbow, 0.12F, hide);
-    beam(stage, elbow, foot.origin, 0.09F, hide);
+    emitBeam(stage, body.at(ahead, 0.35F * side, 0.22F), elbow, 0.12F, hide);
+    emitBeam(stage, elbow, foot.origin, 0.09F, hide);
     bulge(stage, foot, -0.06F, {0.5F, 0.38F, 0.2F}, lightHide);
 }
 
@@ -104,7 +104,7 @@ void thrashedWater(Stage& stage, const LocalFrame& body, float clock) {
             const float phase = phaseOf(2.4F * clock + lag);
             const float swell = swellOf(phase);
             const LocalFrame jet = moved(body, 1.3F - 4.4F * lag, side * (0.7F + 0.5F * phase), -0.1F);
-            beam(stage, jet.origin, jet.at(-0.95F * swell, 0.5F * side * swell, 0.2F * swell), 0.065F, whiteWater);
+            emitBeam(stage, jet.origin, jet.at(-0.95F * swell, 0.5F * side * swell, 0.2F * swell), 0.065F, whiteWater);
             bulge(stage, jet, 0.05F, swell * glm::vec3{0.8F, 0.45F, 0.2F}, whiteWater);
             ring(stage, {.at = jet.at(-0.7F * phase, 0.7F * side * phase, 0.75F * swell), .size = 0.2F * swell});
         }

@@ -31,7 +31,7 @@ void mark(Stage& stage, glm::vec3 centre, ItemKind item) {
     for (const MarkStroke& stroke : marksByItem[indexOf(item)]) {
         for (const float mirror : bothSides) {
             const auto onFace = [&](Point point) { return centre + mirror * point.x * worldRight + point.y * faceUp; };
-            beam(stage, onFace(stroke.from), onFace(stroke.to), stroke.halfThickness, white);
+            emitBeam(stage, onFace(stroke.from), onFace(stroke.to), stroke.halfThickness, white);
         }
     }
     if (item == ItemKind::pulse) {

@@ -43,9 +43,9 @@ void emitPaddle(Stage& stage, const RidingBoat& riding, glm::vec3 seat, glm::vec
     const glm::vec3 throat = glm::mix(grip, tip, 0.71F);
     const glm::vec3 stripe = glm::mix(throat, tip, 0.42F);
     // Each piece stops where the thicker one begins: three ends in one plane at the tip would flicker.
-    beam(stage, grip, throat, 0.049F, 0xfde8ab);
-    beam(stage, throat, stripe, 0.094F, seatColours[riding.seat]);
-    beam(stage, stripe, tip, 0.101F, lightTrim);
+    emitBeam(stage, grip, throat, 0.049F, 0xfde8ab);
+    emitBeam(stage, throat, stripe, 0.094F, seatColours[riding.seat]);
+    emitBeam(stage, stripe, tip, 0.101F, lightTrim);
 }
 
 } // namespace kestrovane

@@ -19,9 +19,9 @@ void chevronArm(Stage& stage, const RiverRow& row, float side) {
     const float reach = side * (1.05F + 0.077F * std::sin(5 * stage.time - 0.63F * row.middle.distance));
     const glm::vec3 onLine = row.middle.point(row.middle.river.lineX, 0);
     const auto at = [&](float x, float y, float z) { return onLine + glm::vec3{x, y, z}; };
-    triangle(stage, at(0, 0.135F, -0.58F), at(reach, 0.148F, 0.16F), at(reach, 0.148F, 0.43F), 0xfff8a0);
-    triangle(stage, at(0, 0.135F, -0.58F), at(0, 0.135F, -0.31F), at(reach, 0.148F, 0.43F), 0xfff8a0);
-    triangle(stage, at(0, 0.078F, 0.09F), at(reach, 0.084F, 0.78F), at(0, 0.078F, 0.36F), 0xd9fffb);
+    emitTriangle(stage, at(0, 0.135F, -0.58F), at(reach, 0.148F, 0.16F), at(reach, 0.148F, 0.43F), 0xfff8a0);
+    emitTriangle(stage, at(0, 0.135F, -0.58F), at(0, 0.135F, -0.31F), at(reach, 0.148F, 0.43F), 0xfff8a0);
+    emitTriangle(stage, at(0, 0.078F, 0.09F), at(reach, 0.084F, 0.78F), at(0, 0.078F, 0.36F), 0xd9fffb);
 }
 
 /// A mound of water that heaves beside the fast line.

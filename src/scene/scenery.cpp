@@ -39,13 +39,12 @@ BankSpot spotAt(const Stage& stage, const Riverside& bank, float distance) {
 
 void shoreStones(Stage& stage, const BankSpot& spot, float size) {
     const RiverLook& look = stage.look;
-    rock(stage, Mesh::boulder,
-         {.at = spot.atWater(0.45F, -0.09F, -0.94F),
-          .size = {size, 1.85F * size, 1.51F * size},
-          .turn = spot.turn,
-          .tint = blendColours(look.rock, look.bankEdge, 0.22F)});
-    rock(
-        stage, Mesh::peak,
+    emitModelTwoPartSmall(stage, {.at = spot.atWater(0.45F, -0.09F, -0.94F),
+                                  .size = {size, 1.85F * size, 1.51F * size},
+                                  .turn = spot.turn,
+                                  .tint = blendColours(look.rock, look.bankEdge, 0.22F)});
+    emitModelTwoPart(
+        stage,
         {.at = spot.atWater(0, 0.07F, 0.28F), .size = {0.78F, 0.67F, 1.05F}, .turn = spot.turn + 1, .tint = look.rock});
 }
 

@@ -8,19 +8,17 @@ void rockFormation(Stage& stage, const BankSpot& spot) {
     const float shift = 3 * spot.roll;
     // Any nearer, and it would hang in the air over water that the boats can reach.
     const float inland = std::max(spot.setBack + spot.side * shift, 8.0F);
-    rock(stage, Mesh::crag,
-         {.at = spot.outward(inland, 0.2F),
-          .size = {14, spot.height + shift, 13},
-          .turn = spot.turn,
-          .tint = blendColours(0x435476, 0xa1c4db, 0.1F + 0.45F * spot.variety)});
+    emitModelThreePart(stage, {.at = spot.outward(inland, 0.2F),
+                               .size = {14, spot.height + shift, 13},
+                               .turn = spot.turn,
+                               .tint = blendColours(0x435476, 0xa1c4db, 0.1F + 0.45F * spot.variety)});
 }
 
 void iceBlock(Stage& stage, const BankSpot& spot) {
-    rock(stage, Mesh::crag,
-         {.at = spot.outward(spot.setBack + 11, 0.5F, 0.6F),
-          .size = {18, spot.height + 14, 17},
-          .turn = 2 * spot.turn,
-          .tint = 0x97b3c9});
+    emitModelThreePart(stage, {.at = spot.outward(spot.setBack + 11, 0.5F, 0.6F),
+                               .size = {18, spot.height + 14, 17},
+                               .turn = 2 * spot.turn,
+                               .tint = 0x97b3c9});
 }
 
 void conifer(Stage& stage, glm::vec3 at, float height, float turn, Rgb tint) {

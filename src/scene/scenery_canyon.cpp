@@ -5,24 +5,21 @@ namespace kestrovane {
 namespace {
 
 void gorgeWall(Stage& stage, const BankSpot& spot) {
-    rock(stage, Mesh::crag,
-         {.at = spot.outward(spot.setBack + 2.5F, -0.1F),
-          .size = {17, spot.height + 7 + 4 * spot.roll, 17},
-          .turn = spot.turn,
-          .tint = blendColours(0x9a474b, 0xeb8958, 0.79F * spot.choice)});
-    rock(stage, Mesh::crag,
-         {.at = spot.outward(6.5F, 0.31F, -1.7F),
-          .size = {8, 0.75F * spot.height, 11},
-          .turn = spot.turn + 0.64F,
-          .tint = 0xc86344});
+    emitModelThreePart(stage, {.at = spot.outward(spot.setBack + 2.5F, -0.1F),
+                               .size = {17, spot.height + 7 + 4 * spot.roll, 17},
+                               .turn = spot.turn,
+                               .tint = blendColours(0x9a474b, 0xeb8958, 0.79F * spot.choice)});
+    emitModelThreePart(stage, {.at = spot.outward(6.5F, 0.31F, -1.7F),
+                               .size = {8, 0.75F * spot.height, 11},
+                               .turn = spot.turn + 0.64F,
+                               .tint = 0xc86344});
 }
 
 void rockPile(Stage& stage, const BankSpot& spot) {
-    rock(stage, Mesh::crag,
-         {.at = spot.outward(3.64F, 0.3F),
-          .size = {4.5F, 0.29F * spot.height, 4.5F},
-          .turn = spot.turn,
-          .tint = 0xff9550});
+    emitModelThreePart(stage, {.at = spot.outward(3.64F, 0.3F),
+                               .size = {4.5F, 0.29F * spot.height, 4.5F},
+                               .turn = spot.turn,
+                               .tint = 0xff9550});
     place(stage, Mesh::pebble,
           {.at = spot.outward(1.67F, 0.07F, 1), .size = 1.2F, .turn = spot.turn, .tint = 0xf5cf88});
 }

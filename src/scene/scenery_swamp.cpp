@@ -9,7 +9,7 @@ void mangrove(Stage& stage, BankSpot& spot, float size) {
           {.at = spot.outward(2.7F, 0.25F), .size = {size, 1.32F * size, size}, .turn = spot.turn, .tint = 0xa4e680});
     const Rgb moss = spot.choice < 0.65F ? 0xd0db53 : 0xa5ffd8;
     for (const float fan : {-1.0F, 0.0F, 1.0F}) {
-        beam(stage, spot.outward(2.7F, 1.7F), spot.outward(0.12F, -0.25F, 1.35F * fan), 0.135F, 0x5c3939);
+        emitBeam(stage, spot.outward(2.7F, 1.7F), spot.outward(0.12F, -0.25F, 1.35F * fan), 0.135F, 0x5c3939);
         const float hang = spot.drawSize(1.45F, 1.29F);
         place(stage, Mesh::tuft,
               {.at = spot.outward(1.65F, 0.86F * size, 0.93F * fan),

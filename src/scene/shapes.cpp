@@ -46,7 +46,7 @@ void ring(Stage& stage, const Placement& placement) {
     place(stage, Mesh::ring, placement);
 }
 
-void rock(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint) {
+void emitModel(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint) {
     if (stage.scene.count + mostRockParts > maxSceneInstances) {
         return;
     }
@@ -58,11 +58,19 @@ void rock(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint) {
     }
 }
 
-void rock(Stage& stage, Mesh mesh, const Placement& placement) {
-    rock(stage, mesh, poseOf(placement), placement.tint);
+void emitModelTwoPartSmall(Stage& stage, const Placement& boulder) {
+    emitModel(stage, Mesh::boulder, poseOf(boulder), boulder.tint);
 }
 
-void beam(Stage& stage, glm::vec3 from, glm::vec3 to, float halfThickness, Rgb tint) {
+void emitModelThreePart(Stage& stage, const Placement& crag) {
+    emitModel(stage, Mesh::crag, poseOf(crag), crag.tint);
+}
+
+void emitModelTwoPart(Stage& stage, const Placement& peak) {
+    emitModel(stage, Mesh::peak, poseOf(peak), peak.tint);
+}
+
+void emitBeam(Stage& stage, glm::vec3 from, glm::vec3 to, float halfThickness, Rgb tint) {
     const glm::vec3 along = to - from;
     const float length = glm::length(along);
     if (length < 0.0001F) {
@@ -75,7 +83,7 @@ void beam(Stage& stage, glm::vec3 from, glm::vec3 to, float halfThickness, Rgb t
 }
 
 // The box's first triangle is half of its face at z = -0.5. This pose lands its corners on the three points.
-void triangle(Stage& stage, glm::vec3 first, glm::vec3 second, glm::vec3 third, Rgb tint) {
+void emitTriangle(Stage& stage, glm::vec3 first, glm::vec3 second, glm::vec3 third, Rgb tint) {
     const glm::vec3 x = second - third;
     const glm::vec3 y = first - third;
     const glm::vec3 normal = direction(glm::cross(x, y));

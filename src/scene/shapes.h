@@ -49,13 +49,17 @@ void centredBox(Stage& stage, Pose pose, Rgb tint);
 void ring(Stage& stage, const Placement& placement);
 
 /// The boulder, the crag or the peak, whose parts take the tint each in its own way. Never left half drawn.
-void rock(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint);
-void rock(Stage& stage, Mesh mesh, const Placement& placement);
+void emitModel(Stage& stage, Mesh mesh, const Pose& pose, Rgb tint);
+
+/// The same three, upright.
+void emitModelTwoPartSmall(Stage& stage, const Placement& boulder);
+void emitModelThreePart(Stage& stage, const Placement& crag);
+void emitModelTwoPart(Stage& stage, const Placement& peak);
 
 /// A box of square section from one point to another; nothing when they coincide.
-void beam(Stage& stage, glm::vec3 from, glm::vec3 to, float halfThickness, Rgb tint);
+void emitBeam(Stage& stage, glm::vec3 from, glm::vec3 to, float halfThickness, Rgb tint);
 
-void triangle(Stage& stage, glm::vec3 first, glm::vec3 second, glm::vec3 third, Rgb tint);
+void emitTriangle(Stage& stage, glm::vec3 first, glm::vec3 second, glm::vec3 third, Rgb tint);
 
 /// A box sheared to follow the river: the middle of its top runs from `from` down to `to`.
 struct Slab {

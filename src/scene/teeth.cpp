@@ -24,8 +24,8 @@ void partedWater(Stage& stage, const LocalFrame& rockFoot, float size, float sid
                  .size = {0.3F * size, 0.24F - heave, 1.7F * size},
                  .turn = -side * 0.08F,
                  .tint = whiteWater});
-    triangle(stage, at(-1.3F, 0.3F, 0.075F), at(0.1F, 1.45F, 0.055F), at(-0.2F, 0.7F, 0.075F), rockFoam);
-    triangle(stage, at(0.4F, 1.2F, 0.065F), at(2.5F, 1.05F, 0.03F), at(0.9F, 0.6F, 0.065F), rockFoam);
+    emitTriangle(stage, at(-1.3F, 0.3F, 0.075F), at(0.1F, 1.45F, 0.055F), at(-0.2F, 0.7F, 0.075F), rockFoam);
+    emitTriangle(stage, at(0.4F, 1.2F, 0.065F), at(2.5F, 1.05F, 0.03F), at(0.9F, 0.6F, 0.065F), rockFoam);
     for (const float lag : {0.0F, 0.33F, 0.67F}) {
         const float phase = phaseOf(1.3F * stage.time + rockFoot.origin.x + lag + 0.17F * side);
         const float swell = swellOf(phase);
@@ -38,16 +38,14 @@ void partedWater(Stage& stage, const LocalFrame& rockFoot, float size, float sid
 void midstreamRock(Stage& stage, const Obstacle& tooth, glm::vec3 onWater) {
     const float size = tooth.size;
     const LocalFrame foot = frameAt(onWater, 0);
-    rock(stage, Mesh::boulder,
-         {.at = foot.at(0, 0, -0.19F),
-          .size = {2.45F * size, 4.26F * size, 1.92F * size},
-          .turn = 0.22F * tooth.phase,
-          .tint = stage.look.rock});
-    rock(stage, Mesh::peak,
-         {.at = foot.at(-0.33F * size, -0.62F * size, -0.08F),
-          .size = {0.87F * size, 1.15F * size, 0.78F * size},
-          .turn = tooth.phase,
-          .tint = stage.look.rock});
+    emitModelTwoPartSmall(stage, {.at = foot.at(0, 0, -0.19F),
+                                  .size = {2.45F * size, 4.26F * size, 1.92F * size},
+                                  .turn = 0.22F * tooth.phase,
+                                  .tint = stage.look.rock});
+    emitModelTwoPart(stage, {.at = foot.at(-0.33F * size, -0.62F * size, -0.08F),
+                             .size = {0.87F * size, 1.15F * size, 0.78F * size},
+                             .turn = tooth.phase,
+                             .tint = stage.look.rock});
     ring(stage, {.at = foot.at(0, 0, -0.15F), .size = {2.66F * size, 0.26F, 2.57F * size}, .tint = 0x85e6eb});
     for (const float side : bothSides) {
         partedWater(stage, foot, size, side);

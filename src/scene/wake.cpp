@@ -44,13 +44,13 @@ void bowWave(Stage& stage, const WakeArm& arm) {
     const LocalFrame& frame = arm.frame;
     const float flutter = 0.07F * std::sin(13 * stage.time + arm.side);
     const glm::vec3 curl = frame.at(0.1F, 0.55F + (0.42F + flutter) * arm.effort, 0.05F * arm.effort);
-    triangle(stage, frame.at(1.72F, 0.06F, 0), curl, frame.at(0.2F, 0.38F, 0.01F), arm.colour);
-    triangle(stage, arm.along(0), arm.along(0.85F), frame.at(-0.9F, 0.42F, 0), arm.colour);
+    emitTriangle(stage, frame.at(1.72F, 0.06F, 0), curl, frame.at(0.2F, 0.38F, 0.01F), arm.colour);
+    emitTriangle(stage, arm.along(0), arm.along(0.85F), frame.at(-0.9F, 0.42F, 0), arm.colour);
 
     const float beneath = -0.018F;
     const Rgb churned = blendColours(washBlue, stage.look.water, 0.5F);
-    triangle(stage, frame.at(-0.5F, 0.5F, beneath), arm.along(1.1F, beneath),
-             frame.at(-1.2F - 0.7F * arm.effort, 0, beneath), churned);
+    emitTriangle(stage, frame.at(-0.5F, 0.5F, beneath), arm.along(1.1F, beneath),
+                 frame.at(-1.2F - 0.7F * arm.effort, 0, beneath), churned);
 }
 
 void spray(Stage& stage, const WakeArm& arm) {
@@ -76,8 +76,8 @@ void bankWash(Stage& stage, const WakeArm& arm) {
         return shore.point(edge + arm.side * inland - shore.river.bendSlope * upstream, up, upstream);
     };
     const float surge = arm.effort * (0.3F + 0.06F * std::sin(11 * stage.time));
-    triangle(stage, at(-0.05F, 0.07F, -1.5F), at(0.1F, 0.12F + surge, -0.1F), at(-0.3F, 0.07F, 0.6F), arm.colour);
-    triangle(stage, at(-0.1F, 0.05F, -1), at(-0.9F, 0.05F, 1.3F), at(-0.1F, 0.05F, 0.8F), washBlue);
+    emitTriangle(stage, at(-0.05F, 0.07F, -1.5F), at(0.1F, 0.12F + surge, -0.1F), at(-0.3F, 0.07F, 0.6F), arm.colour);
+    emitTriangle(stage, at(-0.1F, 0.05F, -1), at(-0.9F, 0.05F, 1.3F), at(-0.1F, 0.05F, 0.8F), washBlue);
 }
 
 /// Most of the foam frays the arm's edge; every third fleck trails from the stern.

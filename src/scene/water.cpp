@@ -7,7 +7,7 @@ namespace {
 
 void facet(Stage& stage, const RiverRow& row, glm::vec3 first, glm::vec3 second, glm::vec3 third) {
     const glm::vec3 centroid = (first + second + third) / 3.0F;
-    triangle(stage, first, second, third, waterFacetColor(stage.look, row, centroid.x, centroid.z, stage.time));
+    emitTriangle(stage, first, second, third, waterFacetColor(stage.look, row, centroid.x, centroid.z, stage.time));
 }
 
 } // namespace

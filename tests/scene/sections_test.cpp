@@ -21,18 +21,18 @@ RiverRow facetedRowAt60(const Stage& stage) {
 TEST_F(Shapes, LandWhereTheyAreAskedTo) {
     Stage view = stage();
     const std::array<glm::vec3, 3> points{{{1, 2, 3}, {-4, 0.5F, 2}, {0, 7, -9}}};
-    triangle(view, points[0], points[1], points[2], 0xff8000);
+    emitTriangle(view, points[0], points[1], points[2], 0xff8000);
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_TRUE(closeTo(landingOf(last(), firstBoxTriangle[i]), points[i]));
     }
     EXPECT_TRUE(closeTo(last().tint, {1, 0.502F, 0}));
 
     for (const glm::vec3 end : {points[1], points[0] + worldUp}) {
-        beam(view, points[0], end, 0.25F, white);
+        emitBeam(view, points[0], end, 0.25F, white);
         EXPECT_TRUE(closeTo(landingOf(last(), {0, 1, 0}), end));
         EXPECT_NEAR(glm::length(glm::cross(last().xAxis, last().zAxis)), 0.25F, 0.001F);
     }
-    beam(view, points[0], points[0], 0.25F, white);
+    emitBeam(view, points[0], points[0], 0.25F, white);
     EXPECT_EQ(scene->count, 3U);
 }
 
@@ -40,7 +40,7 @@ TEST_F(Shapes, ARockCoversItsMeshWithPartsOfTheirOwnTint) {
     Stage view = stage();
     for (const Mesh mesh : {Mesh::boulder, Mesh::crag, Mesh::peak}) {
         scene->count = 0;
-        rock(view, mesh, {.at = {}, .size = 1});
+        emitModel(view, mesh, poseOf({.at = {}, .size = 1}), white);
         EXPECT_EQ(last().firstVertex + last().vertexCount,
                   static_cast<float>(meshEntry(mesh).firstVertex + meshEntry(mesh).vertexCount));
     }
@@ -56,7 +56,7 @@ TEST_F(Shapes, ThatDoNotFitAreDroppedWhole) {
     Stage view = stage();
     for (const auto& [before, afterRock, afterBox] : cases) {
         scene->count = before;
-        rock(view, Mesh::peak, {.at = {}, .size = 1});
+        emitModelTwoPart(view, {.at = {}, .size = 1});
         EXPECT_EQ(scene->count, afterRock);
         box(view, {.at = {}, .size = 1});
         EXPECT_EQ(scene->count, afterBox);
