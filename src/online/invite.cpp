@@ -9,13 +9,11 @@ namespace {
 constexpr std::string_view roomParameter = "room=";
 
 /// The first room parameter decides, whatever follows it.
-std::optional<RoomCode> codeInParameters(std::string_view parameters) {
-    while (!parameters.empty()) {
-        const Cut next = cutAt(parameters, "&");
-        if (next.before.starts_with(roomParameter)) {
-            return parseRoomCode(next.before.substr(roomParameter.size()));
+std::optional<RoomCode> codeInParameters(std::string_view text) {
+    for (Splitter parameters(text, "&"); parameters.hasNext();) {
+        if (const std::string_view parameter = parameters.next(); parameter.starts_with(roomParameter)) {
+            return parseRoomCode(parameter.substr(roomParameter.size()));
         }
-        parameters = next.after;
     }
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "base/ascii.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace kestrovane {
@@ -11,20 +10,13 @@ namespace {
 constexpr std::size_t maxHostLength = 253;
 constexpr std::size_t maxLabelLength = 63;
 
-std::string_view withoutLast(char unwanted, std::string_view text) {
-    return text.ends_with(unwanted) ? text.substr(0, text.size() - 1) : text;
-}
-
 bool isLabel(std::string_view label) {
     return !label.empty() && label.size() <= maxLabelLength && !label.starts_with('-') && !label.ends_with('-') &&
            std::ranges::all_of(label, [](char c) { return isLetterOrDigit(c) || c == '-'; });
 }
 
 bool isPort(std::string_view digits) {
-    const char* const last = digits.data() + digits.size();
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(digits.data(), last, port);
-    return error == std::errc{} && end == last && port != 0;
+    return parseDigits<std::uint16_t>(digits).value_or(0) != 0;
 }
 
 bool isSafeScheme(std::string_view scheme, std::string_view host) {
@@ -35,7 +27,7 @@ bool isSafeScheme(std::string_view scheme, std::string_view host) {
 } // namespace
 
 std::optional<std::string_view> parseServerOrigin(std::string_view text) {
-    const std::string_view origin = withoutLast('/', text);
+    const std::string_view origin = withoutLast(text, '/');
     // A user name, a path, a query or a fragment would leave a character behind that no host or port may hold.
     const auto [scheme, authority, hasAuthority] = cutAt(origin, "://");
     const auto [host, port, hasPort] = cutAt(authority, ":");
@@ -47,13 +39,12 @@ std::optional<std::string_view> parseServerOrigin(std::string_view text) {
 }
 
 ErrorCode validateHostName(std::string_view host) {
-    Cut labels{.after = withoutLast('.', host), .found = true};
-    if (labels.after.size() > maxHostLength) {
+    const std::string_view name = withoutLast(host, '.');
+    if (name.size() > maxHostLength) {
         return ErrorCode::NameTooLong;
     }
-    while (labels.found) {
-        labels = cutAt(labels.after, ".");
-        if (!isLabel(labels.before)) {
+    for (Splitter labels(name, "."); labels.hasNext();) {
+        if (!isLabel(labels.next())) {
             return ErrorCode::InvalidHostName;
         }
     }

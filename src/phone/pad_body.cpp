@@ -1,7 +1,7 @@
 #include "phone/pad_body.h"
 
+#include "base/ascii.h"
 #include "phone/decimal.h"
-#include "phone/http/syntax.h"
 
 namespace kestrovane {
 namespace {

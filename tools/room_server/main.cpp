@@ -1,10 +1,10 @@
 // A stand-in for the room server, so that games on one machine can race each other. It listens on loopback only.
 
+#include "base/ascii.h"
 #include "room_server/room_service.h"
 
 #include <httplib.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -15,12 +15,6 @@ namespace {
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::uint16_t defaultPort = 8187;
-
-std::optional<std::uint16_t> readPort(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
-    return error == std::errc{} && end == text.end() ? std::optional(port) : std::nullopt;
-}
 
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -65,7 +59,7 @@ int serve(std::uint16_t wantedPort) {
 
 int main(int argc, char** argv) {
     using namespace kestrovane::standin;
-    const std::optional<std::uint16_t> port = argc == 2 ? readPort(argv[1]) : defaultPort;
+    const std::optional<std::uint16_t> port = argc == 2 ? kestrovane::parseDigits<std::uint16_t>(argv[1]) : defaultPort;
     if (argc > 2 || !port) {
         std::fputs("usage: room_server [PORT]   (0 picks a free one)\n", stderr);
         return 1;

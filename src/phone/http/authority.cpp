@@ -1,6 +1,6 @@
 #include "phone/http/authority.h"
 
-#include "phone/http/syntax.h"
+#include "base/ascii.h"
 
 #include <algorithm>
 
@@ -40,15 +40,12 @@ Result<AuthorityParts> parseBracketedAuthority(std::string_view text) {
 }
 
 Result<AuthorityParts> parseNamedAuthority(std::string_view text) {
-    std::string_view name = cutAt(text, ":").before;
-    const std::string_view rest = text.substr(name.size());
-    if (name.ends_with('.')) {
-        name.remove_suffix(1);
-    }
+    const std::string_view written = cutAt(text, ":").before;
+    const std::string_view name = withoutLast(written, '.');
     if (!isHostName(name)) {
         return ErrorCode::InvalidHost;
     }
-    return withPort({.host = name}, rest);
+    return withPort({.host = name}, text.substr(written.size()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "phone/http/ipv6.h"
 
-#include "phone/http/syntax.h"
+#include "base/ascii.h"
 
 #include <algorithm>
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -129,7 +128,7 @@ private:
     }
 
     HttpAnswer readBody(std::span<char> buffer) {
-        const int status = std::atoi(header(WINHTTP_QUERY_STATUS_CODE).c_str());
+        const int status = parseDigits<std::uint16_t>(header(WINHTTP_QUERY_STATUS_CODE)).value_or(0);
         BodyDecoder body(header(WINHTTP_QUERY_CONTENT_ENCODING), buffer);
         std::size_t total = 0;
         while (body.failure() == HttpFailure::none) {
@@ -159,7 +158,7 @@ private:
     /// WinHTTP may report a body that the server cut short as a body that ended.
     std::size_t promisedLength(int status) const {
         const bool bodiless = status == HTTP_STATUS_NO_CONTENT || status == HTTP_STATUS_NOT_MODIFIED;
-        return bodiless || chunked() ? 0 : std::strtoul(header(WINHTTP_QUERY_CONTENT_LENGTH).c_str(), nullptr, 10);
+        return bodiless || chunked() ? 0 : parseDigits<std::size_t>(header(WINHTTP_QUERY_CONTENT_LENGTH)).value_or(0);
     }
 
     HttpFailure failureOfRead(DWORD error) const {
