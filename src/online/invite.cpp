@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view roomParameter = "room=";
 
 /// The first room parameter decides, whatever follows it.
-std::optional<RoomCode> codeInParameters(std::string_view text) {
+ParsedInvite codeInParameters(std::string_view text) {
     for (Splitter parameters(text, "&"); parameters.hasNext();) {
         if (const std::string_view parameter = parameters.next(); parameter.starts_with(roomParameter)) {
             return parseRoomCode(parameter.substr(roomParameter.size()));
@@ -29,7 +29,7 @@ InviteLink buildInviteLink(std::string_view origin, const RoomCode& code) {
     return InviteLink("{}/#{}{}&join=1", origin, roomParameter, textOf(code));
 }
 
-std::optional<RoomCode> parseInvite(std::string_view origin, std::string_view text) {
+ParsedInvite parseInvite(std::string_view origin, std::string_view text) {
     const std::string_view invite = trimmed(text, "\t\n\r ");
     if (invite.starts_with(appLinkPrefix)) {
         return codeInParameters(invite.substr(appLinkPrefix.size()));

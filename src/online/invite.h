@@ -12,7 +12,9 @@ using InviteLink = FixedText<351>;
 
 InviteLink buildInviteLink(std::string_view origin, const RoomCode& code);
 
+using ParsedInvite = std::optional<RoomCode>;
+
 /// The code in a bare code, an app link or a link to `origin`. A link to another server holds none.
-std::optional<RoomCode> parseInvite(std::string_view origin, std::string_view text);
+ParsedInvite parseInvite(std::string_view origin, std::string_view text);
 
 } // namespace kestrovane

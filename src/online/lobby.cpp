@@ -21,7 +21,7 @@ void leave(OnlineContext online) {
 
 /// Opens the keypad, filled in if `text` is an invite. Returns whether it is.
 bool takeInvite(OnlineContext online, std::string_view text) {
-    const std::optional<RoomCode> code = parseInvite(online.client.origin, text);
+    const ParsedInvite code = parseInvite(online.client.origin, text);
     if (code) {
         online.session.typedCode = *code;
         online.session.codeLength = roomCodeLength;

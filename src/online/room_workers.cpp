@@ -15,22 +15,22 @@ public:
 
     ErrorCode launch(const RoomRequest& request) override {
         prepare(request);
-        return supervisor_.start();
+        return roomTask_.start();
     }
 
-    bool completed() const override { return supervisor_.idle(); }
+    bool completed() const override { return roomTask_.idle(); }
 
     void cancel() override { http_.cancel(); }
 
     RoomResult await() override {
-        supervisor_.await();
-        return result_;
+        roomTask_.await();
+        return resultSlot_;
     }
 
     RoomResult run(const RoomRequest& request) override {
         prepare(request);
         runRoomRequest();
-        return result_;
+        return resultSlot_;
     }
 
 private:
@@ -39,11 +39,13 @@ private:
         http_.resume();
     }
 
+    /// Starts the exchange and watches over its deadline.
     void runRoomRequest() {
-        if (failed(exchange_.start()) || !exchange_.awaitUntil(monotonicNs() + deadlineMs(request_.op) * nsPerMs)) {
+        const std::int64_t deadlineNs = monotonicNs() + deadlineMs(request_.op) * nsPerMs;
+        if (failed(exchangeTask_.start()) || !exchangeTask_.awaitUntil(deadlineNs)) {
             http_.cancel();
-            exchange_.await();
-            result_ = {.kind = RoomResultKind::unreachable};
+            exchangeTask_.await();
+            resultSlot_ = {.kind = RoomResultKind::unreachable};
         }
     }
 
@@ -52,11 +54,11 @@ private:
 
     // These two belong to whichever thread is at work, and pass on with each start and each await.
     RoomRequest request_;
-    RoomResult result_;
+    RoomResult resultSlot_;
 
     // Last, so that the threads end before anything that they use.
-    Worker exchange_{[this] { result_ = postRoomRequest(http_, origin_, request_); }};
-    Worker supervisor_{[this] { runRoomRequest(); }};
+    Worker exchangeTask_{[this] { resultSlot_ = postRoomRequest(http_, origin_, request_); }};
+    Worker roomTask_{[this] { runRoomRequest(); }};
 };
 
 } // namespace

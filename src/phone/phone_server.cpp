@@ -41,11 +41,15 @@ ErrorCode tryToStart(PhoneHub& hub, std::uint16_t port) {
     return listener ? startServing(hub, *listener) : listener.error();
 }
 
+void logPhoneUnavailable(ErrorCode error) {
+    logError("Phone controllers unavailable ({})", errorName(error));
+}
+
 } // namespace
 
 bool startPhoneServer(PhoneHub& hub, std::uint16_t port) {
     if (const ErrorCode error = tryToStart(hub, port); failed(error)) {
-        logError("Phone controllers unavailable ({})", errorName(error));
+        logPhoneUnavailable(error);
         return false;
     }
     printLine(Stream::error, "Kestrovane phone controllers on local port {}", hub.listener.address.port);

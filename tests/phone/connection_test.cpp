@@ -34,7 +34,7 @@ protected:
 
     Connection& openAndAsk() {
         Connection& connection = open();
-        connection.received.push(get);
+        connection.recvBuffer.push(get);
         readRequestHead(*server, connection, 0);
         return connection;
     }
@@ -125,9 +125,9 @@ TEST_F(Connections, HoldBackALongBodyFromASlowPeer) {
         pumpBody(connection);
         flushOutput(connection);
         ASSERT_LE(connection.bytesWaiting(), 16384U + 4096U);
-        const std::string_view sip = connection.sending.waiting().substr(0, 1000);
+        const std::string_view sip = connection.sendBuffer.waiting().substr(0, 1000);
         sent += sip;
-        connection.sending.pop(sip.size());
+        connection.sendBuffer.pop(sip.size());
     }
     EXPECT_TRUE(sent == httpAnswer("200 OK", body));
     EXPECT_TRUE(isFinished(connection));

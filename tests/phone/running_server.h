@@ -11,7 +11,7 @@ namespace kestrovane {
 
 /// Longer than any test may run, so that a busy machine cannot make a limit strike.
 constexpr std::int64_t neverNs = 3'600'000 * nsPerMs;
-constexpr ServerConfig patient = {.idleTimeoutNs = neverNs, .requestTimeoutNs = neverNs, .drainLimitNs = neverNs};
+constexpr ServerConfig patient = {.idleTimeout = neverNs, .requestTimeout = neverNs, .drainLimit = neverNs};
 
 inline const std::string echoRequest = httpRequest("POST /", "Host: a\r\nContent-Length: 4\r\n", "echo");
 inline const std::string echoAnswer = httpAnswer("200 OK", "echo");

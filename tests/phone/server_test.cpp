@@ -68,7 +68,7 @@ TEST(Server, ClosesIdlePeersAfterTwoAndAHalfSeconds) {
 }
 
 TEST(Server, ClosesAPeerThatDripsARequestForEver) {
-    const RunningServer server({.idleTimeoutNs = neverNs, .requestTimeoutNs = 200 * nsPerMs});
+    const RunningServer server({.idleTimeout = neverNs, .requestTimeout = 200 * nsPerMs});
     Client dripping(server.port());
     int drips = 0;
     while (dripping.send("x") && !dripping.hearsWithin(20)) {
@@ -79,7 +79,7 @@ TEST(Server, ClosesAPeerThatDripsARequestForEver) {
 
 TEST(Server, GivesUpOnAPeerThatStopsReading) {
     const std::size_t wholeLength = hugeBody().size();
-    RunningServer server({.idleTimeoutNs = 500 * nsPerMs, .requestTimeoutNs = neverNs, .drainLimitNs = neverNs});
+    RunningServer server({.idleTimeout = 500 * nsPerMs, .requestTimeout = neverNs, .drainLimit = neverNs});
     Client deaf(server.port());
     deaf.send(hugeRequest);
     deaf.receiveSome();
@@ -117,7 +117,7 @@ TEST(Server, FinishesABegunRequestWhenStoppedAndClosesTheRest) {
 }
 
 TEST(Server, WaitsForNobodyBeyondTheDrainLimit) {
-    RunningServer server({.idleTimeoutNs = neverNs, .requestTimeoutNs = neverNs});
+    RunningServer server({.idleTimeout = neverNs, .requestTimeout = neverNs});
     Client begun(server.port());
     Client deaf(server.port());
     begun.send("GET /");

@@ -14,8 +14,8 @@ inline std::string takeOutput(Connection& connection) {
     while (connection.hasOutput()) {
         pumpBody(connection);
         flushOutput(connection);
-        output += connection.sending.waiting();
-        connection.sending.pop(connection.sending.size());
+        output += connection.sendBuffer.waiting();
+        connection.sendBuffer.pop(connection.sendBuffer.size());
     }
     return output;
 }
@@ -26,7 +26,7 @@ inline std::string exchangeInMemory(HttpServer& server, RequestHandler handler, 
                                     FunctionRef<std::size_t()> pieceLength) {
     Connection& connection = *openConnection(server, {}, {}, 0);
     while (!request.empty() && isReading(connection)) {
-        request.remove_prefix(connection.received.push(request.substr(0, pieceLength())));
+        request.remove_prefix(connection.recvBuffer.push(request.substr(0, pieceLength())));
         readRequestHead(server, connection, 0);
         answerRequests(server, handler);
     }

@@ -18,12 +18,12 @@ bool isFinished(const Connection& connection) {
 }
 
 std::size_t appendOutput(Connection& connection, std::string_view bytes) {
-    connection.staging.makeRoomFor(bytes.size());
-    return connection.staging.push(bytes);
+    connection.stagingBuffer.makeRoomFor(bytes.size());
+    return connection.stagingBuffer.push(bytes);
 }
 
 void flushOutput(Connection& connection) {
-    connection.staging.moveInto(connection.sending);
+    connection.stagingBuffer.moveInto(connection.sendBuffer);
 }
 
 void pumpBody(Connection& connection) {
@@ -32,11 +32,11 @@ void pumpBody(Connection& connection) {
     }
     connection.body.remove_prefix(appendOutput(connection, connection.body.substr(0, pumpStepBytes)));
     if (connection.body.empty()) {
-        finishAnswer(connection, CloseReason::answered);
+        finishBody(connection, CloseReason::answered);
     }
 }
 
-void finishAnswer(Connection& connection, CloseReason reason) {
+void finishBody(Connection& connection, CloseReason reason) {
     connection.body = {};
     connection.request = {};
     connection.closeAfterResponse = reason;
@@ -44,7 +44,7 @@ void finishAnswer(Connection& connection, CloseReason reason) {
 
 void sendCanned(Connection& connection, std::string_view text, CloseReason reason) {
     appendOutput(connection, text);
-    finishAnswer(connection, reason);
+    finishBody(connection, reason);
     flushOutput(connection);
 }
 

@@ -32,7 +32,7 @@ struct PendingRequest {
 
 /// One slot of the server, with every buffer that a client will ever be given. It carries a single request.
 ///
-///     socket -> received -> request -> (handler) -> body -> staging -> sending -> socket
+///     socket -> recvBuffer -> request -> (handler) -> body -> stagingBuffer -> sendBuffer -> socket
 struct Connection {
     std::uint32_t connectionId = 0; ///< 0 while the slot is free.
     Socket clientSocket;
@@ -47,15 +47,15 @@ struct Connection {
     bool openedPending = false;
     std::optional<ServerEvent> deferredClosed;
 
-    ByteQueue<receiveBufferBytes> received;
+    ByteQueue<receiveBufferBytes> recvBuffer;
     PendingRequest request;
     std::string_view body; ///< What is left to stage of a long response body.
-    ByteQueue<outputBufferBytes> staging;
-    ByteQueue<outputBufferBytes> sending;
+    ByteQueue<outputBufferBytes> stagingBuffer;
+    ByteQueue<outputBufferBytes> sendBuffer;
 
     bool inUse() const { return connectionId != 0; }
     bool hasCompleteRequest() const { return request.state != RequestState::arriving; }
-    std::size_t bytesWaiting() const { return staging.size() + sending.size(); }
+    std::size_t bytesWaiting() const { return stagingBuffer.size() + sendBuffer.size(); }
     bool hasOutput() const { return bytesWaiting() > 0 || !body.empty(); }
 };
 
@@ -75,7 +75,7 @@ void flushOutput(Connection& connection);
 void pumpBody(Connection& connection);
 
 /// Marks the answer as wholly staged: the request is forgotten, and the connection closes once the rest is sent.
-void finishAnswer(Connection& connection, CloseReason reason);
+void finishBody(Connection& connection, CloseReason reason);
 
 /// Answers with a fixed text.
 void sendCanned(Connection& connection, std::string_view text, CloseReason reason);

@@ -29,14 +29,13 @@ Framing replaceChunksWith(RequestFramer& framer, std::string_view body) {
         return Framing::malformed;
     }
     framer.part = RequestFramer::Part::sizedBody;
-    framer.chunks = {};
     framer.headFill = framer.needLength = *length;
     return parseRequestHead(framer.bytes()) ? Framing::complete : Framing::rewriteFailed;
 }
 
 /// Decoded bytes are only counted while they trickle in, and gathered in one go now that all are here.
 Framing finishChunkedBody(RequestFramer& framer, BodyScratch& scratch) {
-    if (framer.chunks.consumed != framer.headFill) {
+    if (framer.chunkConsumed != framer.headFill) {
         return Framing::malformed;
     }
     ChunkDecoder decoder;
@@ -45,15 +44,14 @@ Framing finishChunkedBody(RequestFramer& framer, BodyScratch& scratch) {
 }
 
 Framing frameChunkedBody(RequestFramer& framer, std::size_t maxBody) {
-    RequestFramer::Chunks& chunks = framer.chunks;
     BodyScratch scratch;
-    const auto progress = decodeChunked(chunks.decoder, framer.bytes().substr(chunks.consumed), scratch);
+    const auto progress = decodeChunked(framer.chunkState, framer.bytes().substr(framer.chunkConsumed), scratch);
     if (!progress) {
         return Framing::malformed;
     }
-    chunks.consumed += progress->consumed;
-    chunks.decodedLength += progress->produced;
-    if (chunks.decodedLength > maxBody || (!progress->ended && isFull(framer))) {
+    framer.chunkConsumed += progress->consumed;
+    framer.decodedLength += progress->produced;
+    if (framer.decodedLength > maxBody || (!progress->ended && isFull(framer))) {
         return Framing::bodyTooLarge;
     }
     return progress->ended ? finishChunkedBody(framer, scratch) : Framing::needsMore;
@@ -67,7 +65,7 @@ Framing beginBody(RequestFramer& framer, const RequestHead& head, std::size_t ma
     framer.part = head.chunked ? RequestFramer::Part::chunkedBody : RequestFramer::Part::sizedBody;
     framer.method = head.method;
     framer.needLength = head.headLength + bodyLength;
-    framer.chunks.consumed = head.headLength;
+    framer.chunkConsumed = head.headLength;
     return frameRequest(framer, maxBody);
 }
 
@@ -85,15 +83,15 @@ Framing frameHead(RequestFramer& framer, std::size_t maxBody) {
 } // namespace
 
 bool findHeadEnd(HeadEndFinder& finder, std::string_view bytes) {
-    while (finder.matched < headEndMark.size() && finder.nextIndex < bytes.size()) {
+    while (finder.matchState < headEndMark.size() && finder.nextIndex < bytes.size()) {
         const char byte = bytes[finder.nextIndex++];
-        if (byte == headEndMark[finder.matched]) {
-            ++finder.matched;
+        if (byte == headEndMark[finder.matchState]) {
+            ++finder.matchState;
         } else {
-            finder.matched = byte == '\r' ? 1 : 0;
+            finder.matchState = byte == '\r' ? 1 : 0;
         }
     }
-    return finder.matched == headEndMark.size();
+    return finder.matchState == headEndMark.size();
 }
 
 std::size_t feedRequest(RequestFramer& framer, std::string_view bytes) {

@@ -15,8 +15,8 @@ namespace kestrovane {
 
 /// Remembers how far the search for the blank line has got, so that every byte is looked at once.
 struct HeadEndFinder {
-    std::size_t nextIndex = 0; ///< Once found, the length of the head.
-    std::size_t matched = 0;   ///< How much of `headEndMark` the last bytes spell.
+    std::size_t nextIndex = 0;  ///< Once found, the length of the head.
+    std::size_t matchState = 0; ///< How much of `headEndMark` the last bytes spell.
 };
 
 /// `bytes` is the whole request so far.
@@ -26,17 +26,13 @@ bool findHeadEnd(HeadEndFinder& finder, std::string_view bytes);
 struct RequestFramer {
     enum class Part : std::uint8_t { head, sizedBody, chunkedBody };
 
-    struct Chunks {
-        ChunkDecoder decoder;
-        std::size_t consumed = 0; ///< Of the head buffer.
-        std::size_t decodedLength = 0;
-    };
-
     Part part = Part::head;
     HeadEndFinder headEnd;
     HttpMethod method = HttpMethod::other; ///< Known once the head is through.
     std::size_t needLength = 0;            ///< Of the whole request, or of the head while chunks are coming.
-    Chunks chunks;
+    ChunkDecoder chunkState;
+    std::size_t chunkConsumed = 0; ///< Of the head buffer.
+    std::size_t decodedLength = 0;
     std::size_t headFill = 0;
     std::array<char, maxRequestBytes> headBuffer{};
 

@@ -10,7 +10,7 @@ void takeReceivedBytes(Connection& connection, std::int64_t nowNs) {
         connection.started = true;
         connection.request.startNs = nowNs;
     }
-    connection.received.pop(feedRequest(connection.request.framer, connection.received.waiting()));
+    connection.recvBuffer.pop(feedRequest(connection.request.framer, connection.recvBuffer.waiting()));
     connection.lastActivityNs = nowNs;
 }
 

@@ -38,7 +38,7 @@ void stageAnswer(Connection& connection, std::string_view head, std::string_view
     appendOutput(connection, head);
     if (body.size() <= maxInlineBodyBytes) {
         appendOutput(connection, body);
-        finishAnswer(connection, CloseReason::answered);
+        finishBody(connection, CloseReason::answered);
     } else {
         connection.body = body;
         pumpBody(connection);
@@ -73,7 +73,7 @@ ErrorCode sendRawResponse(HttpServer& server, std::uint32_t connectionId, std::s
         return ErrorCode::BufferTooSmall;
     }
     flushOutput(*connection);
-    if (connection->staging.size() + text.size() > outputBufferBytes) {
+    if (connection->stagingBuffer.size() + text.size() > outputBufferBytes) {
         closeConnection(server, *connection, CloseReason::outputStalled);
         return ErrorCode::WriteStalled;
     }

@@ -12,11 +12,11 @@ namespace kestrovane {
 namespace {
 
 std::optional<CloseReason> timeOutOf(const Connection& connection, const ServerConfig& config, std::int64_t nowNs) {
-    if (nowNs - connection.lastActivityNs >= config.idleTimeoutNs) {
+    if (nowNs - connection.lastActivityNs >= config.idleTimeout) {
         return CloseReason::idle;
     }
     const std::optional<std::int64_t> startNs = connection.started ? connection.request.startNs : connection.acceptNs;
-    if (startNs && nowNs - *startNs >= config.requestTimeoutNs) {
+    if (startNs && nowNs - *startNs >= config.requestTimeout) {
         return CloseReason::slowRequest;
     }
     return std::nullopt;
@@ -47,7 +47,7 @@ void windDown(HttpServer& server, Connection& connection) {
 }
 
 void drain(HttpServer& server, const Listener& listener, RequestHandler handler) {
-    const std::int64_t deadlineNs = monotonicNs() + server.config.drainLimitNs;
+    const std::int64_t deadlineNs = monotonicNs() + server.config.drainLimit;
     server.draining = true;
     forEachConnection(server, [&](Connection& connection) { windDown(server, connection); });
     while (server.activeCount > 0 && monotonicNs() < deadlineNs) {

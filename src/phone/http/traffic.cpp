@@ -48,18 +48,18 @@ bool acceptOne(HttpServer& server, const Listener& listener, std::int64_t nowNs)
 }
 
 bool mayReceive(const HttpServer& server, const Connection& connection) {
-    return isReading(connection) && !connection.received.full() && !server.eventQueue.full();
+    return isReading(connection) && !connection.recvBuffer.full() && !server.eventQueue.full();
 }
 
 bool receive(HttpServer& server, Connection& connection, std::int64_t nowNs) {
-    const std::span<char> room = connection.received.room();
+    const std::span<char> room = connection.recvBuffer.room();
     const Transfer transfer = receiveBytes(connection.clientSocket, room.first(std::min(room.size(), maxReadBytes)));
     switch (transfer.status) {
     case TransferStatus::wouldBlock: return false;
     case TransferStatus::peerClosed: connection.peerClosed = true; break;
     case TransferStatus::broken: closeConnection(server, connection, CloseReason::lost); break;
     case TransferStatus::moved:
-        connection.received.commit(transfer.bytes);
+        connection.recvBuffer.commit(transfer.bytes);
         readRequestHead(server, connection, nowNs);
         break;
     }
@@ -73,9 +73,9 @@ void refillOutput(Connection& connection) {
 }
 
 bool send(HttpServer& server, Connection& connection, std::int64_t nowNs) {
-    const Transfer transfer = sendBytes(connection.clientSocket, connection.sending.waiting());
+    const Transfer transfer = sendBytes(connection.clientSocket, connection.sendBuffer.waiting());
     if (transfer.status == TransferStatus::moved) {
-        connection.sending.pop(transfer.bytes);
+        connection.sendBuffer.pop(transfer.bytes);
         connection.lastActivityNs = nowNs;
         refillOutput(connection);
     } else if (transfer.status == TransferStatus::broken) {
@@ -93,7 +93,7 @@ bool serveConnection(HttpServer& server, Connection& connection, Readiness ready
     const bool received =
         (ready.readable || ready.hungUp) && mayReceive(server, connection) && receive(server, connection, nowNs);
     refillOutput(connection);
-    const bool sent = !connection.sending.empty() && send(server, connection, nowNs);
+    const bool sent = !connection.sendBuffer.empty() && send(server, connection, nowNs);
     closeIfFinished(server, connection);
     return received || sent;
 }
