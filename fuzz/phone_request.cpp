@@ -3,7 +3,7 @@
 #include "phone/endpoint.h"
 #include "phone/http/canned.h"
 #include "phone/http/request_head.h"
-#include "support/http_exchange.h"
+#include "support/http/exchange_in_memory.h"
 
 #include <cstdlib>
 

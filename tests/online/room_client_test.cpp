@@ -1,10 +1,12 @@
-#include "base/ascii.h"
+#include "base/maths.h"
 #include "online/protocol.h"
 #include "platform/clock.h"
 #include "support/allocation_counter.h"
 #include "support/build.h"
+#include "support/http/messages.h"
 #include "support/http/scripted_server.h"
 #include "support/online/fixtures.h"
+#include "support/system/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +28,17 @@ struct ConnectedGame : TestGame {
     }
 };
 
-RoomResult awaitResult(RoomClient& client) {
-    for (;; sleepMs(1)) {
-        if (const std::optional<RoomResult> result = collectRoomResult(client)) {
-            return *result;
-        }
-    }
-}
-
 /// The message, or else the kind.
 std::string_view outcomeOf(RoomClient& client, RoomOp op) {
     constexpr std::string_view kinds[] = {"room", "message", "unreachable", "left"};
     if (const ErrorCode error = launchRoomRequest(client, testRequest(op)); failed(error)) {
         return errorName(error);
     }
-    const RoomResult result = awaitResult(client);
-    return result.kind == RoomResultKind::message ? result.message : kinds[static_cast<int>(result.kind)];
+    std::optional<RoomResult> result;
+    if (!eventually([&] { return (result = collectRoomResult(client)).has_value(); })) {
+        return "still in flight";
+    }
+    return result->kind == RoomResultKind::message ? result->message : kinds[indexOf(result->kind)];
 }
 
 template <typename Work>
@@ -56,14 +53,14 @@ constexpr std::string_view notARoom = "That server did not return a Kestrovane r
 constexpr std::string_view noOnlinePlay = "Online play is unavailable on this server.";
 
 TEST(RoomClient, PostsJsonToTheRoomPathAndKeepsItsConnection) {
-    ConnectedGame game({httpAnswer(200, answerJson()), httpAnswer(200, answerJson())});
+    ConnectedGame game({scriptedAnswer(200, answerJson()), scriptedAnswer(200, answerJson())});
     EXPECT_EQ(outcomeOf(game.client, RoomOp::join), "room");
     EXPECT_EQ(outcomeOf(game.client, RoomOp::sync), "room");
     EXPECT_EQ(game.server.connections(), 1U);
 
     const std::string request = game.server.requests().at(0);
     EXPECT_TRUE(request.starts_with("POST /api/room HTTP/1.1\r\n")) << request;
-    EXPECT_EQ(cutAt(request, "\r\n\r\n").after, R"({"op":"join","code":"K7MP2X"})");
+    EXPECT_EQ(bodyOf(request), R"({"op":"join","code":"K7MP2X"})");
     for (const char* const value : {": Kestrovane/1\r\n", ": application/json\r\n"}) {
         EXPECT_NE(request.find(value), std::string::npos) << request;
     }
@@ -99,14 +96,15 @@ TEST(RoomClient, EveryStatusHasItsOutcome) {
         {200, "Update Kestrovane on every device.", sync, answerJson({{"snapshot", R"("AAAA")"}})},
     };
     for (const auto& [status, outcome, op, body] : cases) {
-        ConnectedGame game({httpAnswer(status, body, "Location: /elsewhere\r\n"), httpAnswer(200, answerJson())});
+        ConnectedGame game(
+            {scriptedAnswer(status, body, "Location: /elsewhere\r\n"), scriptedAnswer(200, answerJson())});
         EXPECT_EQ(outcomeOf(game.client, op), outcome) << status;
     }
 }
 
 // Without the workers, whose deadline for a leave a busy machine could miss.
 TEST(RoomClient, ALeaveIsAnsweredByAnyBodyThatFits) {
-    ScriptedServer server({httpAnswer(200, std::string(16384, '?')), httpAnswer(200, std::string(16385, '?'))});
+    ScriptedServer server({scriptedAnswer(200, std::string(16384, '?')), scriptedAnswer(200, std::string(16385, '?'))});
     HttpClient http;
     for (const RoomResultKind kind : {RoomResultKind::left, RoomResultKind::unreachable}) {
         EXPECT_EQ(postRoomRequest(http, server.origin(), testRequest(RoomOp::leave)).kind, kind);
@@ -121,11 +119,11 @@ TEST(RoomClient, OnlyABodyThatBreaksOffIsWorthTellingThePlayer) {
         std::string_view outcome;
     } cases[] = {
         {"no head", {"", Afterwards::close}, "unreachable"},
-        {"an unknown coding", httpAnswer(200, answerJson(), "Content-Encoding: br\r\n"), "unreachable"},
+        {"an unknown coding", scriptedAnswer(200, answerJson(), "Content-Encoding: br\r\n"), "unreachable"},
         // Wine's WinHTTP takes a bad chunk for the end of the body.
         {"bad chunks", {badChunks, Afterwards::close}, windowsBuild ? notARoom : "unreachable"},
         {"a cut body", {"HTTP/1.1 500 Oh\r\nContent-Length: 9\r\n\r\n{", Afterwards::close}, unavailable},
-        {"bad gzip", httpAnswer(200, answerJson(), "Content-Encoding: gzip\r\n"), unavailable},
+        {"bad gzip", scriptedAnswer(200, answerJson(), "Content-Encoding: gzip\r\n"), unavailable},
     };
     for (const auto& [name, answer, outcome] : cases) {
         ConnectedGame game({answer});
@@ -134,7 +132,7 @@ TEST(RoomClient, OnlyABodyThatBreaksOffIsWorthTellingThePlayer) {
 }
 
 TEST(RoomClient, FramesGoOnWhileASilentServerRunsOutItsFiveSeconds) {
-    ConnectedGame game({{}, httpAnswer(200, answerJson())});
+    ConnectedGame game({{}, scriptedAnswer(200, answerJson())});
     const std::int64_t waited = millisecondsOf([&] {
         joinAtStart(game.online(), textOf(testCode));
         ASSERT_TRUE(game.server.waitForRequests(1));
@@ -162,7 +160,7 @@ TEST(RoomClient, QuittingCancelsASyncAndGivesTheLeaveItsShortDeadline) {
 }
 
 TEST(RoomClient, CanBeClosedAtAnyPointOfAnExchange) {
-    ConnectedGame game(std::vector(100, httpAnswer(200, answerJson())));
+    ConnectedGame game(std::vector(100, scriptedAnswer(200, answerJson())));
     for (int round = 0; round < 100; ++round) {
         ASSERT_EQ(launchRoomRequest(game.client, testRequest(RoomOp::sync)), ErrorCode::None);
         for (const std::int64_t until = monotonicNs() + round * 20'000; monotonicNs() < until;) {
@@ -174,14 +172,12 @@ TEST(RoomClient, CanBeClosedAtAnyPointOfAnExchange) {
 }
 
 TEST(RoomClient, PollingAllocatesNothingOnTheMainThread) {
-    ConnectedGame game(std::vector(5, httpAnswer(200, answerJson())));
+    ConnectedGame game(std::vector(5, scriptedAnswer(200, answerJson())));
     game.takeSeat();
     game.tick();
     const std::size_t allocations = allocationsDuring([&] {
         for (int poll = 0; poll < 4; ++poll) {
-            while (!game.client.courier->completed()) {
-                sleepMs(1);
-            }
+            ASSERT_TRUE(eventually([&] { return game.client.courier->completed(); }));
             game.tick(1);
         }
     });

@@ -41,9 +41,6 @@ private:
     Socket socket_;
 };
 
-/// Winsock may call a port that is held exclusively forbidden rather than taken, and Wine's does.
-extern const bool takenPortMayBeDenied;
-
 /// Sends one request on a connection of its own and returns the answer.
 std::string ask(std::uint16_t port, std::string_view request);
 

@@ -1,6 +1,6 @@
 #include "phone/http/response_writer.h"
-#include "phone/messages.h"
-#include "support/http_exchange.h"
+#include "support/http/exchange_in_memory.h"
+#include "support/http/messages.h"
 
 #include <gtest/gtest.h>
 

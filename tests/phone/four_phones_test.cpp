@@ -3,9 +3,9 @@
 #include "game/advance.h"
 #include "game/flow.h"
 #include "phone/client.h"
-#include "phone/messages.h"
 #include "phone/phone_server.h"
 #include "platform/clock.h"
+#include "support/http/messages.h"
 
 #include <gtest/gtest.h>
 

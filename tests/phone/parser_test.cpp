@@ -1,8 +1,8 @@
 #include "phone/http/authority.h"
 #include "phone/http/chunked.h"
 #include "phone/http/request_head.h"
-#include "phone/messages.h"
 #include "phone/pad_body.h"
+#include "support/http/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "phone/client.h"
-#include "phone/messages.h"
 #include "phone/phone_server.h"
 #include "platform/clock.h"
 #include "support/allocation_counter.h"
+#include "support/build.h"
+#include "support/http/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,9 @@ TEST_F(PhoneServer, SharesItsPortWithNobody) {
 
     PhoneHub second;
     const std::string line = logOfFailedStart(second, port());
+    // Winsock may call a port that is held exclusively forbidden rather than taken, and Wine's does.
     EXPECT_TRUE(line == "error: Phone controllers unavailable (AddressInUse)\n" ||
-                (takenPortMayBeDenied && line == "error: Phone controllers unavailable (AccessDenied)\n"))
+                (windowsBuild && line == "error: Phone controllers unavailable (AccessDenied)\n"))
         << line;
     stopPhoneServer(second);
     EXPECT_EQ(request("GET /state"), nobodySeated);

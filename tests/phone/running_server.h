@@ -1,7 +1,7 @@
 #pragma once
 
 #include "phone/http/server.h"
-#include "phone/messages.h"
+#include "support/http/messages.h"
 
 #include <atomic>
 #include <future>

@@ -1,6 +1,8 @@
+#include "base/ascii.h"
 #include "platform/body_decoder.h"
 #include "platform/http_client.h"
 #include "support/build.h"
+#include "support/http/messages.h"
 #include "support/http/scripted_server.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +15,15 @@ namespace {
 
 using namespace std::literals;
 
-// "paddle " twenty times, as the usual tools pack it.
 constexpr std::size_t plainLength = 140;
+const std::string plain = repeated("paddle ", 20);
+
+// The same, as the usual tools pack it.
 const std::string gzipped = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\x48\x4c\x49\xc9\x49\x55\x28\x18\x0c\x14\x00"
                             "\x0f\xd3\x22\x2f\x8c\x00\x00\x00"s;
 const std::string deflated = "\x78\x9c\x2b\x48\x4c\x49\xc9\x49\x55\x28\x18\x0c\x14\x00\x0e\xf2\x32\xc9"s;
 const std::string zstandard = "\x28\xb5\x2f\xfd\x04\x58\x75\x00\x00\x38\x70\x61\x64\x64\x6c\x65\x20\x01\x00\x02\x51\xc5"
                               "\x08\xfb\xb2\xef\x48"s;
-
-std::string plain() {
-    std::string text;
-    while (text.size() < plainLength) {
-        text += "paddle ";
-    }
-    return text;
-}
 
 HttpAnswer postTo(HttpClient& client, const std::string& origin, std::span<char> buffer, std::string_view body = "{}") {
     return client.post({origin + "/api/room", "Kestrovane/1", "application/json", body}, buffer);
@@ -38,7 +34,7 @@ TEST(BodyDecoder, FillsItsBufferExactlyHoweverTheBytesAreSplit) {
         std::string_view coding;
         std::string coded;
     } cases[] = {
-        {"", plain()},
+        {"", plain},
         {"GZip", gzipped},
         {"deflate", deflated},
 #ifdef KESTROVANE_HAS_ZSTD
@@ -55,14 +51,14 @@ TEST(BodyDecoder, FillsItsBufferExactlyHoweverTheBytesAreSplit) {
             };
             char exact[plainLength];
             char tooSmall[plainLength - 1];
-            EXPECT_EQ(decodeInto(exact).body, plain()) << coding << " at " << split;
+            EXPECT_EQ(decodeInto(exact).body, plain) << coding << " at " << split;
             EXPECT_EQ(decodeInto(tooSmall).failure, HttpFailure::bodyTooLarge) << coding << " at " << split;
         }
     }
 }
 
 TEST(HttpClient, SendsExactlyItsHeadersOverOneKeptConnection) {
-    ScriptedServer server({httpAnswer(200, "one", "Set-Cookie: a=b\r\n"), httpAnswer(404, "two")});
+    ScriptedServer server({scriptedAnswer(200, "one", "Set-Cookie: a=b\r\n"), scriptedAnswer(404, "two")});
     HttpClient client;
     char buffer[16];
     const std::string longBody(1027, 'x');
@@ -71,7 +67,7 @@ TEST(HttpClient, SendsExactlyItsHeadersOverOneKeptConnection) {
     EXPECT_EQ(server.connections(), 1U);
 
     std::string request = server.requests().at(1);
-    std::ranges::transform(request, request.begin(), [](char c) { return std::tolower(c); });
+    std::ranges::transform(request, request.begin(), toLower);
     const std::string lines[] = {
         "post /api/room http/1.1",   "host: " + server.origin().substr(7), "user-agent: kestrovane/1",
         "accept-encoding: identity", "content-type: application/json",     "connection: keep-alive",
@@ -97,16 +93,16 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
     } cases[] = {
         {"chunks", {chunked + "2\r\nab\r\n1;x=y\r\nc\r\n0\r\n\r\n"}, {none, 200, "abc"}},
         {"until the close", {"HTTP/1.1 200 OK\r\n\r\nabc", Afterwards::close}, {none, 200, "abc"}},
-        {"redirect", httpAnswer(302, "moved", "Location: /elsewhere\r\n"), {none, 302, "moved"}},
-        {"challenge", httpAnswer(401, "", "WWW-Authenticate: Basic realm=\"r\"\r\n"), {none, 401, ""}},
+        {"redirect", scriptedAnswer(302, "moved", "Location: /elsewhere\r\n"), {none, 302, "moved"}},
+        {"challenge", scriptedAnswer(401, "", "WWW-Authenticate: Basic realm=\"r\"\r\n"), {none, 401, ""}},
         {"no head", {"", Afterwards::close}, {noAnswer}},
         {"half a head", {"HTTP/1.1 200 OK\r\nConte", Afterwards::close}, {noAnswer}, ""},
         {"not HTTP", {"SSH-2.0-Other\r\n\r\n", Afterwards::close}, {noAnswer}},
-        {"unknown coding", httpAnswer(200, "abc", "Content-Encoding: br\r\n"), {unsupportedCoding}},
-        {"oversized", httpAnswer(200, plain()), {bodyTooLarge}},
-        {"bomb", httpAnswer(200, gzipped, "Content-Encoding: gzip\r\n"), {bodyTooLarge}},
-        {"not gzip", httpAnswer(200, "abc", "Content-Encoding: gzip\r\n"), {brokenBody}},
-        {"half a gzip", httpAnswer(200, gzipped.substr(0, 14), "Content-Encoding: gzip\r\n"), {brokenBody}},
+        {"unknown coding", scriptedAnswer(200, "abc", "Content-Encoding: br\r\n"), {unsupportedCoding}},
+        {"oversized", scriptedAnswer(200, plain), {bodyTooLarge}},
+        {"bomb", scriptedAnswer(200, gzipped, "Content-Encoding: gzip\r\n"), {bodyTooLarge}},
+        {"not gzip", scriptedAnswer(200, "abc", "Content-Encoding: gzip\r\n"), {brokenBody}},
+        {"half a gzip", scriptedAnswer(200, gzipped.substr(0, 14), "Content-Encoding: gzip\r\n"), {brokenBody}},
         {"short body", {promised + "abc", Afterwards::close}, {brokenBody}},
         {"reset in a body", {promised + "abc", Afterwards::reset}, {brokenBody}},
         {"bad chunk size", {chunked + "2\r\nab\r\nzz\r\n", Afterwards::close}, {badChunks}, "ab"},
@@ -135,7 +131,7 @@ TEST(HttpClient, CancelsWhereverItIsStuckAndWorksAgainAfterwards) {
         client.cancel();
         EXPECT_EQ(answer.get().failure, HttpFailure::cancelled);
 
-        ScriptedServer willing({httpAnswer(200, "yes")});
+        ScriptedServer willing({scriptedAnswer(200, "yes")});
         EXPECT_EQ(postTo(client, willing.origin(), buffer).failure, HttpFailure::cancelled);
         client.resume();
         EXPECT_EQ(postTo(client, willing.origin(), buffer).body, "yes");

@@ -14,8 +14,6 @@ int descriptorOf(Socket socket) {
 
 } // namespace
 
-const bool takenPortMayBeDenied = false;
-
 Client::Client(std::uint16_t port) : socket_{static_cast<std::uintptr_t>(::socket(AF_INET, SOCK_STREAM, 0) + 1)} {
     const int on = 1;
     const sockaddr_in address = {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};

@@ -6,8 +6,6 @@
 
 namespace kestrovane {
 
-const bool takenPortMayBeDenied = true;
-
 Client::Client(std::uint16_t port) : socket_{::socket(AF_INET, SOCK_STREAM, 0) + 1} {
     const BOOL on = TRUE;
     sockaddr_in target = {.sin_family = AF_INET, .sin_port = htons(port)};

@@ -1,23 +1,21 @@
 #include "support/http/scripted_server.h"
 
 #include "base/ascii.h"
+#include "support/http/messages.h"
 #include "support/system/eventually.h"
-
-#include <cstdlib>
 
 namespace kestrovane {
 namespace {
 
 std::size_t contentLength(std::string head) {
     std::ranges::transform(head, head.begin(), toLower);
-    return std::strtoul(std::string(cutAt(head, "content-length:").after).c_str(), nullptr, 10);
+    return parseDigits<std::size_t>(cutAt(cutAt(head, "content-length: ").after, "\r\n").before).value_or(0);
 }
 
 } // namespace
 
-ScriptedAnswer httpAnswer(int status, std::string_view body, std::string_view headers) {
-    return {"HTTP/1.1 " + std::to_string(status) + " Scripted\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\n" + std::string(headers) + "\r\n" + std::string(body)};
+ScriptedAnswer scriptedAnswer(int status, std::string_view body, std::string_view headers) {
+    return {keepAliveAnswer(std::to_string(status) + " Scripted", body, headers)};
 }
 
 ScriptedServer::ScriptedServer(std::vector<ScriptedAnswer> script)

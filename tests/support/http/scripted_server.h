@@ -21,7 +21,7 @@ struct ScriptedAnswer {
 };
 
 /// A well-formed answer. Each of `headers` ends with "\r\n".
-ScriptedAnswer httpAnswer(int status, std::string_view body, std::string_view headers = {});
+ScriptedAnswer scriptedAnswer(int status, std::string_view body, std::string_view headers = {});
 
 /// An HTTP server on a free port that gives one answer of its script to each request, and then no more. Each
 /// connection has a thread of its own, because Wine keeps that of a cancelled request open.

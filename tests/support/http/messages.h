@@ -12,9 +12,14 @@ inline std::string httpRequest(std::string_view methodAndTarget, std::string_vie
     return std::string(methodAndTarget) + " HTTP/1.1\r\n" + std::string(headers) + "\r\n" + std::string(body);
 }
 
+inline std::string keepAliveAnswer(std::string_view status, std::string_view body, std::string_view headers) {
+    return "HTTP/1.1 " + std::string(status) + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+           std::string(headers) + "\r\n" + std::string(body);
+}
+
+/// As the phone server gives it, which closes every connection.
 inline std::string httpAnswer(std::string_view status, std::string_view body = "", std::string_view headers = "") {
-    return "HTTP/1.1 " + std::string(status) + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + std::string(headers) + "\r\n" + std::string(body);
+    return keepAliveAnswer(status, body, "Connection: close\r\n" + std::string(headers));
 }
 
 inline std::string bodyOf(const std::string& message) {
