@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { test } from 'node:test';
 
-import { startRoomServer } from './harness.mjs';
+import { nativeBuild, Program, startRoomServer } from './harness.mjs';
 import { Player } from './rooms.mjs';
 
 // Sooner than the server would drop a silent seat, so it takes a leave request to be in time.
@@ -32,4 +33,12 @@ test('a room is joined by its code, by a pasted link and from the command line',
     for (const { game } of [host, guest, invited]) {
         assert.doesNotMatch(game.out + game.err, /[0-9a-f-]{36}/, 'a seat token was printed');
     }
+});
+
+test('a second room server finds the port taken', async (t) => {
+    const { port } = new URL(await startRoomServer(t));
+    const second = new Program(t, [path.join(nativeBuild, 'room_server'), port]);
+    await second.printed(/Cannot listen|Rooms are served/);
+    assert.equal(second.err, `Cannot listen on port ${port}.\n`);
+    assert.equal(await second.exit, 1);
 });

@@ -20,8 +20,15 @@ double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// The library's own choice is SO_REUSEPORT, under which a second server would start and take half the players.
+void allowRestartButNoSharing(socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
 /// Returns the port that was bound, or a negative number.
 int bindTo(httplib::Server& server, std::uint16_t port) {
+    server.set_socket_options(allowRestartButNoSharing);
     if (port == 0) {
         return server.bind_to_any_port(loopback);
     }
