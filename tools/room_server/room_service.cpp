@@ -3,8 +3,6 @@
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
-
 namespace kestrovane::standin {
 namespace {
 
@@ -113,9 +111,11 @@ void RoomService::start(Room& room, const Request& request) {
     room.round += 1;
     room.frame = 0;
     room.snapshot.clear();
-    for (std::uint32_t seat = 0; seat < room.seats.size(); ++seat) {
-        room.seats[seat].input = 0;
-        room.racers = room.seats[seat].taken() ? seat + 1 : room.racers;
+    // The game gives only the seats after the last player to CPU racers, so a gap would be a boat that nobody drives.
+    std::ranges::stable_partition(room.seats, &Seat::taken);
+    room.racers = room.playerCount();
+    for (Seat& seat : room.seats) {
+        seat.input = 0;
     }
 }
 
@@ -157,7 +157,7 @@ Reply RoomService::describe(const Room& room, std::size_t seat, bool withToken) 
     number("course", room.course);
     number("seed", room.seed);
     number("seat", seat);
-    number("humans", room.round == 0 ? std::ranges::count_if(room.seats, &Seat::taken) : room.racers);
+    number("humans", room.round == 0 ? room.playerCount() : room.racers);
     number("round", room.round);
     number("frame", room.frame);
     perSeat("inputs", [&](const Seat& each) { json.Uint(each.input); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -26,8 +27,6 @@ public:
     /// Answers the JSON body of one POST to /api/room.
     Reply handle(std::string_view body, double nowSeconds);
 
-    std::size_t roomCount() const { return rooms_.size(); }
-
 private:
     struct Request;
 
@@ -44,10 +43,12 @@ private:
         std::uint32_t course = 0;
         std::uint32_t seed = 0;
         std::uint32_t round = 0;
-        std::uint32_t racers = 0; ///< Human seats of the running round.
+        std::size_t racers = 0; ///< Human seats of the running round.
         std::uint32_t frame = 0;
         std::string snapshot;
         std::array<Seat, 4> seats;
+
+        std::size_t playerCount() const { return std::ranges::count_if(seats, &Seat::taken); }
     };
 
     Reply create(const Request& request, double now);
