@@ -112,7 +112,7 @@ void RoomService::start(Room& room, const Request& request) {
     room.frame = 0;
     room.snapshot.clear();
     // The game gives only the seats after the last player to CPU racers, so a gap would be a boat that nobody drives.
-    std::ranges::stable_partition(room.seats, &Seat::taken);
+    std::stable_partition(room.seats.begin(), room.seats.end(), [](const Seat& seat) { return seat.taken(); });
     room.racers = room.playerCount();
     for (Seat& seat : room.seats) {
         seat.input = 0;
