@@ -83,7 +83,7 @@ void handleInLobby(OnlineContext online, const InputEvent& event) {
 } // namespace
 
 void handleEvent(Game& game, const InputEvent& event) {
-    if (game.options.smoke) {
+    if (game.options.smokeMode) {
         if (event.kind == EventKind::smokeScene) {
             setUpSmokeScene(game.state, event.code);
         }

@@ -71,7 +71,7 @@ FrameOutcome runGameFrame(Game& game, PixelSize drawable, float seconds) {
     if (game.state.quitRequested) {
         return FrameOutcome::quit;
     }
-    if (!game.options.smoke) {
+    if (!game.options.smokeMode) {
         updateGame(game, seconds);
     }
     for (std::size_t view = 0; view < viewCount(game.state); ++view) {

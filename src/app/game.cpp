@@ -38,7 +38,7 @@ bool initGame(Game& game, GlLoader loader) {
     if (!initRenderer(game.renderer, loader, meshLibrary())) {
         return false;
     }
-    if (!game.options.smoke) {
+    if (!game.options.smokeMode) {
         startServices(game);
     }
     return true;

@@ -17,9 +17,9 @@ void applyFlag(Options& options, std::string_view argument) {
     } else if (argument == "--windowed" || argument == "--fullscreen") {
         options.fullScreen = argument == "--fullscreen";
     } else if (argument == "--smoke") {
-        options.smoke = true;
+        options.smokeMode = true;
     } else if (argument == "--capture") {
-        options.smoke = options.capture = true;
+        options.smokeMode = options.capture = true;
     } else if (argument == "--help") {
         options.help = true;
     } else if (argument.starts_with(appLinkPrefix)) {

@@ -13,7 +13,7 @@ struct Options {
     std::optional<std::string_view> joinText; ///< A room code or an invite link, unchecked.
     bool lanMode = false;
     bool fullScreen = false;
-    bool smoke = false;
+    bool smokeMode = false;
     bool capture = false;
     bool help = false;
 };

@@ -41,7 +41,7 @@ bool runGame(PlatformState& platform, const Options& options) {
         printLine(Stream::error, "Moxel OpenGL startup failed");
         return false;
     }
-    const bool endedWell = options.smoke ? runSmokeTest(platform, game) : runFrameLoop(platform, game);
+    const bool endedWell = options.smokeMode ? runSmokeTest(platform, game) : runFrameLoop(platform, game);
     shutdownGame(game);
     return endedWell;
 }
@@ -54,10 +54,10 @@ bool runPlatform(const Options& options) {
         return true;
     }
     PlatformState platform;
-    if (!openWindow(platform, {.fullScreen = options.fullScreen, .gamepads = !options.smoke})) {
+    if (!openWindow(platform, {.fullScreen = options.fullScreen, .gamepads = !options.smokeMode})) {
         return false;
     }
-    if (options.smoke) {
+    if (options.smokeMode) {
         printOpenGlVersion(glLoader(platform));
     }
     const bool endedWell = runGame(platform, options);

@@ -164,7 +164,7 @@ TEST_F(Guest, SeesBoatsAtTheirSmoothingOffsetsWithoutMovingThem) {
 
 TEST(StartUp, TheSmokeTestNeitherJoinsARoomNorServesPhones) {
     FakeNetwork network(1);
-    const RunningGame smoke({.joinText = textOf(testCode), .lanMode = true, .smoke = true},
+    const RunningGame smoke({.joinText = textOf(testCode), .lanMode = true, .smokeMode = true},
                             std::make_unique<FakeCourier>(network));
     EXPECT_FALSE(smoke.game->roomClient.inFlight);
     EXPECT_FALSE(smoke.game->phones.running);

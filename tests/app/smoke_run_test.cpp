@@ -20,7 +20,7 @@ GlPatch readingBack(Pixel left, Pixel right) {
 /// A window of 2 x 1 pixels without events, over the idle driver.
 class SmokeRun : public testing::Test, protected RunningGame {
 protected:
-    SmokeRun() : RunningGame({.smoke = true}) {
+    SmokeRun() : RunningGame({.smokeMode = true}) {
         platform.sdl.PollEvent = [](SDL_Event*) { return 0; };
         platform.sdl.GL_SwapWindow = [](SDL_Window*) {};
         platform.sdl.GL_GetDrawableSize = [](SDL_Window*, int* width, int* height) {
