@@ -31,7 +31,6 @@ function(layer name)
         VERBATIM)
 
     add_library(${name} STATIC ${sources} includes.checked)
-    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${arg_USES})
     if(KESTROVANE_FUZZERS)
