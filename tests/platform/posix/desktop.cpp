@@ -1,7 +1,9 @@
 #include "platform/posix/desktop.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +37,18 @@ Service::~Service() {
         waitpid(process_, nullptr, 0);
     }
     std::fclose(output_);
+}
+
+void keepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name[0] != '\0') {
+                // Never closed: the handle is what keeps the library.
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace kestrovane

@@ -30,4 +30,8 @@ struct Desktop {
     Service windowManager{"openbox --sm-disable --startup 'echo managing'"};
 };
 
+/// Keeps every library loaded so far in memory until the process ends. A GL driver that is unloaded with its window
+/// leaves what it keeps in static variables behind, and the leak checker would take that for lost.
+void keepLoadedLibraries();
+
 } // namespace kestrovane

@@ -15,6 +15,7 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openWindow(platform, {.gamepads = false}));
+        keepLoadedLibraries();
         run(onWindow + "windowactivate --sync");
         // Once a key has come through, so has everything that opening the window set off.
         run("xdotool key F4");
