@@ -196,6 +196,7 @@ TEST(ChunkDecoder, GivesTheSameHoweverTheBytesArrive) {
         {" 1\r\n", malformed},
         {"0x1\r\n", malformed},
         {"1\n", malformed},
+        {"11\nx\r\n0\r\n\r\n", malformed},
         {"1\r\nx\n", malformed},
         {"1\r\nx\r0", malformed},
         {"0\r\nno colon", malformed},
