@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace kestrovane {
@@ -100,11 +102,60 @@ TEST_F(Atlas, DrawsSymbolsAlongTheirStrokes) {
     EXPECT_EQ(inkAt(U'↶', {0.58F, 0.63F}), 0);     // and its chord.
 }
 
-TEST(Font, HoldsClosedContoursWithinItsCell) {
-    const FontGlyph& question = *findOutline('?');
-    EXPECT_EQ(std::tuple(question.advance, question.bearing, question.max.x, question.max.y, question.segmentCount),
-              std::tuple(1188, 141, 1055, 1520, 26));
+TEST(Font, IsDejaVuSansBoldUnscaledAndUnhinted) {
+    const struct {
+        char codePoint;
+        int advance;
+        int bearing;
+        FontPoint min;
+        FontPoint max;
+        int segmentCount;
+    } records[] = {
+        {'A', 1585, 10, {10, 0}, {1575, 1493}, 11},
+        {'?', 1188, 141, {141, 0}, {1055, 1520}, 26},
+        {'@', 2048, 135, {135, -356}, {1903, 1440}, 54},
+    };
+    for (const auto& [codePoint, advance, bearing, min, max, segmentCount] : records) {
+        const FontGlyph& glyph = *findOutline(codePoint);
+        EXPECT_EQ(std::tuple(glyph.advance, glyph.bearing, glyph.min.x, glyph.min.y, glyph.max.x, glyph.max.y,
+                             glyph.segmentCount),
+                  std::tuple(advance, bearing, min.x, min.y, max.x, max.y, segmentCount))
+            << codePoint;
+    }
     EXPECT_EQ(fontSegments().size(), 1477U);
+}
+
+TEST(Font, BoxesEveryGlyphByItsOwnSegmentsWithinTheFontsBounds) {
+    std::size_t nextSegment = 0;
+    FontPoint least{0, 0};
+    FontPoint greatest{0, 0};
+    for (const FontGlyph& glyph : fontGlyphs()) {
+        EXPECT_EQ(glyph.firstSegment, nextSegment);
+        nextSegment += glyph.segmentCount;
+        EXPECT_LE(glyph.segmentCount, maxGlyphSegments);
+        EXPECT_TRUE(glyph.advance >= 627 && glyph.advance <= 2259) << glyph.advance;
+        if (glyph.segmentCount == 0) {
+            continue;
+        }
+        FontPoint min = segmentsOf(glyph)[0].start;
+        FontPoint max = min;
+        for (const auto& [start, control, end] : segmentsOf(glyph)) {
+            for (const FontPoint point : {start, control, end}) {
+                min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+                max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+            }
+        }
+        EXPECT_EQ(std::tuple(glyph.bearing, glyph.min.x, glyph.min.y, glyph.max.x, glyph.max.y),
+                  std::tuple(min.x, min.x, min.y, max.x, max.y))
+            << glyph.firstSegment;
+        least = {std::min(least.x, min.x), std::min(least.y, min.y)};
+        greatest = {std::max(greatest.x, max.x), std::max(greatest.y, max.y)};
+    }
+    EXPECT_EQ(nextSegment, fontSegments().size());
+    EXPECT_EQ(std::tuple(least.x, least.y, greatest.x, greatest.y), std::tuple(-115, -483, 2195, 1638));
+}
+
+TEST(Font, HoldsClosedContoursWithinItsCell) {
     for (const FontGlyph& glyph : fontGlyphs()) {
         std::pair<int, int> travel;
         for (const OutlineSegment& segment : segmentsOf(glyph)) {
