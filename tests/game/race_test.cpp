@@ -1,6 +1,7 @@
 #include "game/course_generator.h"
 #include "game/cpu_racer.h"
 #include "game/race_step.h"
+#include "game/sub_step.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ protected:
             stepRace(race, {input}, fixedStepSeconds);
         }
     }
+
+    /// Only the teeth and banks, on boats that stay where they are put.
+    void meetTeeth() { hitTeethAndBanks(race, {}); }
 
     void addTooth(const Obstacle& tooth) { race.course.obstacles[race.course.obstacleCount++] = tooth; }
     void addGem(const Pickup& gem) { race.course.pickups[race.course.pickupCount++] = gem; }
@@ -217,6 +221,36 @@ TEST_F(Race, AToothStrikesOnceAndAShieldUsesThatOnceUp) {
             EXPECT_FALSE(boat.stunned());
             EXPECT_EQ(boat.lateral > 1, kind == ObstacleKind::fixed) << "only a rock stays in the way";
         }
+    }
+}
+
+TEST_F(Race, ABoatDeadOnARockGoesTheWayItSlidesOrElseTowardsMidstream) {
+    const struct {
+        float rock, lateral, lateralSpeed, side;
+    } cases[] = {{0, 0.005F, -2, -1}, {0, -0.005F, 2, 1}, {2, 2.005F, 0.3F, -1}, {-2, -2.005F, -0.3F, 1}};
+    for (const auto& [rock, lateral, lateralSpeed, side] : cases) {
+        reset();
+        addTooth({.distance = 10, .size = 1, .lateral = rock});
+        boat.lateral = lateral;
+        boat.lateralSpeed = lateralSpeed;
+        meetTeeth();
+        EXPECT_FLOAT_EQ(boat.lateral, rock + 1.55F * side) << lateral;
+        EXPECT_EQ(boat.lateralSpeed, 5.8F * side) << lateral;
+    }
+}
+
+// Every peer must agree on whether a boat grazed a tooth, so the outline's sum is taken in one order.
+TEST_F(Race, AMovingToothReachesExactlyToItsOutline) {
+    const struct {
+        float distance, lateral;
+        bool struck;
+    } cases[] = {{19.0851192F, 1.72782087F, true}, {21.4967403F, 0.972040236F, false}};
+    for (const auto& [distance, lateral, struck] : cases) {
+        reset();
+        addTooth({.distance = 20, .size = 1.5F, .sway = 1, .kind = ObstacleKind::swaying});
+        boat = {.distance = distance, .lateral = lateral};
+        meetTeeth();
+        EXPECT_EQ(boat.stunned(), struck) << distance;
     }
 }
 
