@@ -1,6 +1,7 @@
 #include "scene/straight_river.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kestrovane {
 namespace {
@@ -47,6 +48,13 @@ TEST_F(Camera, EachModeFramesABoatInTheThickOfIt) {
         EXPECT_TRUE(closeTo(targetOf(block), target));
         EXPECT_NEAR(std::atan(block.tanHalfFov) * 360 / pi, fovDegrees, 0.001F);
     }
+}
+
+TEST_F(Camera, AnUnknownModeIsTheChase) {
+    boat = {.distance = 30, .lateral = 2, .speed = 9, .heading = 0.1F};
+    const SceneBlock chase = follow(CameraMode::chase);
+    const SceneBlock unknown = follow(CameraMode{3});
+    EXPECT_EQ(std::memcmp(&chase, &unknown, sizeof chase), 0);
 }
 
 TEST_F(Camera, LeansTowardTheCentreOnlyAtTheStart) {

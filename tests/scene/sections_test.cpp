@@ -83,6 +83,62 @@ TEST_F(River, RunsWithoutAGapAndCreasesAtAFall) {
     EXPECT_EQ(joints.back(), 72);
 }
 
+TEST_F(River, LiesFlatOnTheFaceOfAFallAndFromFortyTwoMetresOn) {
+    boat.distance = 6;
+    addFall(30, 3);
+    addRapids(0, 100);
+    draw(emitRiver);
+
+    for (const SceneInstance& water : drawn(Mesh::box)) {
+        if (water.xAxis.x == 30) {
+            const float end = -landingOf(water, {0, 1, -0.5F}).z;
+            EXPECT_EQ(water.yAxis.y, end >= 48 ? 1 : 1.2F) << "the row that ends at " << end;
+        }
+    }
+    const auto trianglesWithin = [&](float from, float to) {
+        return std::ranges::count_if(scene->placed(), [&](const SceneInstance& part) {
+            const float middle = -(landingOf(part, firstBoxTriangle[0]) + landingOf(part, firstBoxTriangle[1]) +
+                                   landingOf(part, firstBoxTriangle[2]))
+                                      .z /
+                                 3;
+            return part.vertexCount == 3 && middle > from && middle < to;
+        });
+    };
+    EXPECT_EQ(trianglesWithin(30.3F, 31.7F), 0) << "no facets, chevrons or crests on the face";
+    EXPECT_GT(trianglesWithin(33.5F, 35.5F), 16);
+    const auto stripsAt = [&](float distance) {
+        return std::ranges::count_if(scene->placed(), [&](const SceneInstance& part) {
+            return part.xAxis.x == 0.57F && part.origin.z == -distance;
+        });
+    };
+    EXPECT_EQ(stripsAt(31), 0);
+    EXPECT_EQ(stripsAt(28.5F), 2);
+}
+
+TEST_F(River, TurnsItsDiagonalsAndShowsChevronsOnEveryOtherRow) {
+    addRapids(0, 100);
+    Stage view = stage();
+    for (const float start : {60.0F, 63.0F}) {
+        scene->count = 0;
+        const RiverRow row{.start = view.stationAt(start),
+                           .middle = view.stationAt(start + 1.5F),
+                           .end = view.stationAt(start + 3),
+                           .facets = 1};
+        emitWaterFacets(view, row);
+        const bool even = start == 60;
+        const FacetCorners upstream = riverCrossSection(course, row.start, seconds);
+        const FacetCorners downstream = riverCrossSection(course, row.end, seconds);
+        EXPECT_TRUE(closeTo(landingOf(scene->instances[0], firstBoxTriangle[0]), upstream[even ? 1 : 0]));
+        EXPECT_TRUE(closeTo(landingOf(scene->instances[0], firstBoxTriangle[1]), downstream[even ? 0 : 1]));
+
+        scene->count = 0;
+        emitCurrent(view, row);
+        const auto chevronFaces = std::ranges::count_if(
+            scene->placed(), [](const SceneInstance& part) { return part.tint == tintOf(0xfff8a0); });
+        EXPECT_EQ(chevronFaces, even ? 4 : 0) << start;
+    }
+}
+
 TEST_F(River, FacetsFollowTheSeedTheWavesAndTheFastLine) {
     addRapids(0, 100);
     const Stage view = stage();
