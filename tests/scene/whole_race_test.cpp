@@ -43,7 +43,9 @@ protected:
 
 TEST_P(WholeRace, EveryViewIsFiniteDrawableAndRepeatable) {
     constexpr CameraMode modes[] = {CameraMode::chase, CameraMode::titleOrbit, CameraMode::inBoat};
-    for (const std::uint32_t seed : {0U, 7U, defaultSeed, 424'242U, 999'999U}) {
+    // Each frame moves on to the next boat and the next camera, so every pairing comes round within 12 frames.
+    for (const std::uint32_t seed : {0U, 7U, 31U, 1'000U, 4'711U, defaultSeed, 65'535U, 65'536U, 123'456U, 424'242U,
+                                     999'999U, 1'234'567U, 87'654'321U, 0x7fff'ffffU, 0xffff'ffffU}) {
         generateCourse(race, GetParam(), seed, 0);
         for (std::size_t frame = 0; !race.raceOver; ++frame) {
             ASSERT_NO_FATAL_FAILURE(checkView(frame % boatCount, modes[frame % 3]))
