@@ -22,15 +22,31 @@ Shape canopy(int sides, Paint leaves) {
     return facetedLathe(sides, {{0, -0.05}, {1, 0, leaves * 0.75}, {0.8, 0.55, leaves}, {0, 0.9, leaves * 1.12}});
 }
 
+/// Three ribs run up it, as up a cactus or a sedge: twelve facets a stretch. Its sections stay level as it bows.
+Shape ribbedStem(const std::vector<Joint>& joints) {
+    const auto section = [](const Joint& joint) {
+        Outline outline = star(3, joint.radius, 0, 0.5);
+        for (Vec& point : outline) {
+            point += joint.at;
+        }
+        return outline;
+    };
+    Shape stem;
+    for (std::size_t i = 1; i < joints.size(); ++i) {
+        stem += band(section(joints[i - 1]), section(joints[i]), joints[i].paint);
+    }
+    return stem;
+}
+
 /// A fleshy stem that bows outwards and then rises straight, to a russet bud.
 Shape spike(double height, double reach, Paint green) {
     constexpr Paint russet = 0xf06870;
     const auto belowTip = [&](double drop) { return Vec(0, height - drop, reach); };
-    return limb(5, {{{0, 0.015, 0}, 0.03},
-                    {{0, 0.27 * height, 0.92 * reach}, 0.047, green * 0.92},
-                    {belowTip(0.17), 0.042, green},
-                    {belowTip(0.11), 0, green * 1.1}}) +
-           limb(4, {{belowTip(0.135), 0.012}, {belowTip(0.045), 0.03, russet}, {belowTip(0), 0, russet}});
+    return ribbedStem({{{0, 0.015, 0}, 0.045},
+                       {{0, 0.27 * height, 0.92 * reach}, 0.07, green * 0.92},
+                       {belowTip(0.17), 0.064, green},
+                       {belowTip(0.11), 0, green * 1.1}}) +
+           limb(3, {{belowTip(0.135), 0.014}, {belowTip(0.045), 0.034, russet}, {belowTip(0), 0, russet}});
 }
 
 } // namespace
@@ -65,7 +81,7 @@ Shape swampTree() {
 /// Thick spikes in a rosette of leaves: giant reeds in the swamp, and a candelabra cactus in the canyon.
 Shape reeds() {
     constexpr Paint green = 0x78d0b8;
-    const Shape leaves = whorl(10, 0.33, 0.28, 0.085, green * 0.9) + whorl(9, 0.27, 0.52, 0.06, green * 1.1).turned(40);
+    const Shape leaves = whorl(8, 0.33, 0.28, 0.095, green * 0.9) + whorl(7, 0.27, 0.52, 0.07, green * 1.1).turned(40);
     const Shape spikes = spike(1, 0.02, green) + spike(0.84, 0.17, green).turned(100) +
                          spike(0.72, 0.18, green).turned(220) + spike(0.6, 0.19, green).turned(340);
     return leaves.roughened({0.015, 0.04, 0.015}, 8).mottled(0.06) + spikes;
