@@ -41,7 +41,9 @@ void finishBanner(Stage& stage, const RiverStation& gate) {
         const float bottom = 4.46F + lift - 0.69F * (1 - share * share);
         for (int row = 0; row < 2; ++row) {
             const glm::vec3 at = gate.point(gate.across(share), bottom + static_cast<float>(row) * cell);
-            box(stage, {.at = at, .size = {cell + 0.01F, cell + 0.012F, 0.15F}, .tint = chequer(column, row)});
+            // Neighbours overlap, so the dark cells stand a little proud: two colours in one plane would flicker.
+            const Rgb tint = chequer(column, row);
+            box(stage, {.at = at, .size = {cell + 0.01F, cell + 0.012F, tint == white ? 0.15F : 0.16F}, .tint = tint});
         }
     }
 }

@@ -267,6 +267,14 @@ TEST_F(Landmarks, TheFinishBannerLiftsOutOfTheWay) {
         return scene->instances[18].origin.y;
     };
     const float hanging = bannerHeight(4);
+    const std::span<const SceneInstance> banner = scene->placed().subspan(18, 60);
+    for (std::size_t cell = 0; cell < banner.size(); ++cell) {
+        for (const std::size_t neighbour : {cell + 1, cell + 2}) {
+            if (neighbour < banner.size() && (neighbour - cell == 2 || cell % 2 == 0)) {
+                EXPECT_NE(banner[cell].zAxis.z, banner[neighbour].zAxis.z) << "overlapping faces in one plane flicker";
+            }
+        }
+    }
     EXPECT_NEAR(bannerHeight(0.21F) - hanging, 6, 0.02F);
     boat.distance = course.length;
     EXPECT_EQ(draw(emitGates), 18U + 68);
