@@ -94,6 +94,7 @@ test('closing the window interrupts the run', async (t) => {
     await window.close();
     // The window manager works in order, so once the window has moved it has also been asked to close.
     await desktop.xdotool('windowmove', '--sync', window.id, 0, 0);
-    await fs.promises.readFile(pipe);
+    // Read to its end: Node 18 reads a pipe only in part, and the game would then write into a closed one.
+    for await (const _ of fs.createReadStream(pipe));
     await assertFailure(game, 'Smoke test interrupted after 2 scenes');
 });
