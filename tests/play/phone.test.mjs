@@ -175,6 +175,14 @@ test('phones play through the paddle page', async (t) => {
         await anna.lift('#stick');
         const view = await anna.page.evaluate(() => [scrollX, scrollY, visualViewport.scale, String(getSelection())]);
         assert.deepEqual(view, [0, 0, 1, '']);
+
+        // A long press asks for a menu with this event; the page turns every one down.
+        const menusOffered = await anna.page.evaluate(() =>
+            ['stick', 'stroke', 'use', 'message', 'place'].filter((id) =>
+                byId(id).dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })),
+            ),
+        );
+        assert.deepEqual(menusOffered, []);
     });
 
     await t.test('leaving or hiding the page frees the seat at once', async () => {
@@ -186,6 +194,12 @@ test('phones play through the paddle page', async (t) => {
         await anna.setHidden(false);
         await anna.shows('#status', /^Glacier Run$/);
         await ben.sends({ seat: 1 }, () => ben.choose(1));
+
+        // A page that is left for another sends the leave as it goes, the same packet whose answer was seen above.
+        const farewell = ben.page.waitForRequest((request) => /^1,\d+,\d+,0,0,4$/.test(request.postData() ?? ''));
+        await ben.page.reload();
+        await farewell;
+        await ben.shows('#status', /^Glacier Run$/);
     });
 
     await t.test('losing the game shows on both', async () => {
