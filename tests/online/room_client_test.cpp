@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The real client, with its threads and sockets.
 
 namespace kestrovane {
@@ -133,16 +135,20 @@ TEST(RoomClient, OnlyABodyThatBreaksOffIsWorthTellingThePlayer) {
 
 TEST(RoomClient, FramesGoOnWhileASilentServerRunsOutItsFiveSeconds) {
     ConnectedGame game({{}, scriptedAnswer(200, answerJson())});
+    std::int64_t longestTick = 0;
+    const auto tick = [&] { longestTick = std::max(longestTick, millisecondsOf([&] { game.tick(); })); };
     const std::int64_t waited = millisecondsOf([&] {
         joinAtStart(game.online(), textOf(testCode));
         ASSERT_TRUE(game.server.waitForRequests(1));
-        game.tick();
+        tick();
         EXPECT_EQ(launchRoomRequest(game.client, testRequest(RoomOp::leave)), ErrorCode::InFlight);
         for (; game.client.inFlight; sleepMs(1)) {
-            game.tick();
+            tick();
         }
     });
     EXPECT_GE(waited, 5000);
+    // A tick that waited for the server at all would wait for the whole deadline.
+    EXPECT_LT(longestTick, deadlineMs(RoomOp::leave)) << "a frame waited for the server";
     EXPECT_EQ(game.status(), "Cannot reach the server. Check your connection.");
     EXPECT_EQ(outcomeOf(game.client, RoomOp::join), "room") << "the client has recovered";
 }
@@ -155,8 +161,8 @@ TEST(RoomClient, QuittingCancelsASyncAndGivesTheLeaveItsShortDeadline) {
         ASSERT_TRUE(game.server.waitForRequests(1));
         closeRoomClient(game.client, game.session);
     });
-    EXPECT_GE(waited, 750);
-    EXPECT_LT(waited, deadlineMs(RoomOp::sync));
+    EXPECT_GE(waited, deadlineMs(RoomOp::leave));
+    EXPECT_LT(waited, 2 * deadlineMs(RoomOp::leave)) << "more than a leave in flight and the final leave together";
 }
 
 TEST(RoomClient, CanBeClosedAtAnyPointOfAnExchange) {
