@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <future>
 
 namespace kestrovane {
@@ -117,6 +118,39 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
         const HttpAnswer got = postTo(client, server.origin(), buffer);
         EXPECT_EQ(got.failure, expected.failure) << name;
         EXPECT_EQ(std::pair(got.status, got.body), std::pair(expected.status, expected.body)) << name;
+    }
+}
+
+TEST(HttpClient, DecodesEachCodingThatTheBuildKnowsInAnyFraming) {
+#ifdef KESTROVANE_HAS_ZSTD
+    constexpr bool zstdKnown = true;
+#else
+    constexpr bool zstdKnown = false;
+#endif
+    const struct {
+        std::string_view coding;
+        std::string coded;
+        bool known;
+    } cases[] = {{"gzip", gzipped, true}, {"deflate", deflated, true}, {"zstd", zstandard, zstdKnown}};
+    const auto chunk = [](std::string_view bytes) {
+        char size[8];
+        const std::string_view hex(size, std::to_chars(size, std::end(size), bytes.size(), 16).ptr);
+        return std::string(hex) + "\r\n" + std::string(bytes) + "\r\n";
+    };
+    for (const auto& [coding, coded, known] : cases) {
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Encoding: " + std::string(coding) + "\r\n";
+        const std::size_t half = coded.size() / 2;
+        const std::string inChunks = head + "Transfer-Encoding: chunked\r\n\r\n" + chunk(coded.substr(0, half)) +
+                                     chunk(coded.substr(half)) + chunk("") + "\r\n";
+        const std::string byLength = head + "Content-Length: " + std::to_string(coded.size()) + "\r\n\r\n" + coded;
+        for (const std::string& answer : {byLength, inChunks}) {
+            ScriptedServer server({{answer}});
+            HttpClient client;
+            char buffer[plainLength];
+            const HttpAnswer got = postTo(client, server.origin(), buffer);
+            EXPECT_EQ(got.failure, known ? HttpFailure::none : HttpFailure::unsupportedCoding) << coding;
+            EXPECT_EQ(got.body, known ? plain : "") << coding;
+        }
     }
 }
 
