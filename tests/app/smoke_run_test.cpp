@@ -48,6 +48,16 @@ TEST(PixelHash, IsFnv1aOverWholePixelsWithoutAlpha) {
     EXPECT_EQ(hashPixels(std::array{Pixel{1, 2, 3, 4}, Pixel{255, 128, 0, 9}}), 0x45da4809U);
 }
 
+TEST(Capture, IsSavedFromTheTopRowDownWithoutAlpha) {
+    // Three rows of two, as OpenGL reads them back: the bottom row first. The middle row of an odd height stays.
+    const std::array<Pixel, 6> frame{
+        {{1, 2, 3, 90}, {4, 5, 6, 91}, {7, 8, 9, 92}, {10, 11, 12, 93}, {13, 14, 15, 94}, {16, 17, 18, 95}}};
+    const ScratchFolder folder;
+    ASSERT_TRUE(savePpm((folder.utf8() + "/frame.ppm").c_str(), frame, {2, 3}));
+    const char expected[] = "P6\n2 3\n255\n\x0d\x0e\x0f\x10\x11\x12\x07\x08\x09\x0a\x0b\x0c\x01\x02\x03\x04\x05\x06";
+    EXPECT_EQ(contentsOf(folder / "frame.ppm"), std::string(expected, sizeof expected - 1));
+}
+
 TEST_F(SmokeRun, AFrameOfOneColourFailsWhateverItsAlpha) {
     expectFailure({readingBack({0, 0, 0, 255}, {0, 0, 0, 7})}, "Scene 01  2x1  RGB 117697cd\n",
                   "Scene 01 returned a blank frame\n");
