@@ -185,6 +185,12 @@ export class GameWindow {
         await this.desktop.xdotool('mousemove', '--window', this.id, column, row, 'click', 1);
     }
 
+    /** Moves the pointer to a point of the canvas. */
+    async hover(x, y) {
+        const [column, row] = (await this.picture()).fromCanvas(x, y);
+        await this.desktop.xdotool('mousemove', '--window', this.id, column, row);
+    }
+
     async picture() {
         const grab = `xwd -silent -nobdrs -id ${this.id} | xwdtopnm -quiet | pamdepth -quiet 255`;
         return new Picture(await this.desktop.tool('sh', '-c', grab));

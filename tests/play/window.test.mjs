@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { Desktop, playGame, screens } from './harness.mjs';
+import { Desktop, colours, playGame, screens, until } from './harness.mjs';
 
 async function closesWell({ game, window }) {
     await window.close();
@@ -40,6 +40,13 @@ test('a race waits while another window has the focus or its own is minimised', 
     await desktop.openAnotherWindow(t);
     await window.waitForScreen('paused');
     await window.focus();
+    // SDL tells of the focus a moment after the window has it, and until then the game hears no pointer. Resume
+    // lights up under the pointer once it does.
+    let nudge = 0;
+    await until('Resume to light up', async () => {
+        await window.hover(640 + (nudge ^= 1), 347);
+        return (await window.picture()).shows(430, 335, colours.ink);
+    });
     await window.click(640, 347);
     await window.waitForScreen('race');
 
