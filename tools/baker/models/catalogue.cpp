@@ -11,8 +11,8 @@ Shape blob() {
     return ball(8, 4, white);
 }
 
-/// Holds the place of a mesh that is never drawn.
-Shape placeholder(const MeshEntry& entry) {
+/// A simple valid shape for a mesh that the scene never draws.
+Shape undrawn(const MeshEntry& entry) {
     return entry.extent[1] > 0 ? block({1, 1, 1}, white) : polygon(circle(4, 1, 0), white);
 }
 
@@ -44,7 +44,7 @@ std::vector<Shape> shapesOf(Mesh mesh) {
     case Mesh::oddPaddler: return {moosePaddler()};
     case Mesh::evenPaddler: return {foxPaddler()};
     }
-    return {placeholder(meshEntry(mesh))};
+    return {undrawn(meshEntry(mesh))};
 }
 
 Model modelOf(Mesh mesh) {
