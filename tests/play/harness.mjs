@@ -179,17 +179,14 @@ export class GameWindow {
         await this.waitFor('the new size', (picture) => picture.width === width && picture.height === height);
     }
 
-    /** Clicks a point of the canvas. */
-    async click(x, y) {
+    /** Moves the pointer to a point of the canvas, and then does what `then` names: `click 1`, say. */
+    async hover(x, y, ...then) {
         const [column, row] = (await this.picture()).fromCanvas(x, y);
-        await this.desktop.xdotool('mousemove', '--window', this.id, column, row, 'click', 1);
+        await this.desktop.xdotool('mousemove', '--window', this.id, column, row, ...then);
     }
 
-    /** Moves the pointer to a point of the canvas. */
-    async hover(x, y) {
-        const [column, row] = (await this.picture()).fromCanvas(x, y);
-        await this.desktop.xdotool('mousemove', '--window', this.id, column, row);
-    }
+    /** Clicks a point of the canvas. */
+    click = (x, y) => this.hover(x, y, 'click', 1);
 
     async picture() {
         const grab = `xwd -silent -nobdrs -id ${this.id} | xwdtopnm -quiet | pamdepth -quiet 255`;

@@ -95,13 +95,16 @@ TEST_F(River, LiesFlatOnTheFaceOfAFallAndFromFortyTwoMetresOn) {
             EXPECT_EQ(water.yAxis.y, end >= 48 ? 1 : 1.2F) << "the row that ends at " << end;
         }
     }
+    const auto distanceOfTriangle = [](const SceneInstance& part) {
+        float sum = 0;
+        for (const glm::vec3 corner : firstBoxTriangle) {
+            sum -= landingOf(part, corner).z;
+        }
+        return sum / 3;
+    };
     const auto trianglesWithin = [&](float from, float to) {
         return std::ranges::count_if(scene->placed(), [&](const SceneInstance& part) {
-            const float middle = -(landingOf(part, firstBoxTriangle[0]) + landingOf(part, firstBoxTriangle[1]) +
-                                   landingOf(part, firstBoxTriangle[2]))
-                                      .z /
-                                 3;
-            return part.vertexCount == 3 && middle > from && middle < to;
+            return part.vertexCount == 3 && distanceOfTriangle(part) > from && distanceOfTriangle(part) < to;
         });
     };
     EXPECT_EQ(trianglesWithin(30.3F, 31.7F), 0) << "no facets, chevrons or crests on the face";
@@ -267,13 +270,16 @@ TEST_F(Landmarks, TheFinishBannerLiftsOutOfTheWay) {
         return scene->instances[18].origin.y;
     };
     const float hanging = bannerHeight(4);
+    // The cells go column by column, two rows each; every cell overlaps the one above and the one beside it.
+    constexpr std::size_t rows = 2;
     const std::span<const SceneInstance> banner = scene->placed().subspan(18, 60);
-    for (std::size_t cell = 0; cell < banner.size(); ++cell) {
-        for (const std::size_t neighbour : {cell + 1, cell + 2}) {
-            if (neighbour < banner.size() && (neighbour - cell == 2 || cell % 2 == 0)) {
-                EXPECT_NE(banner[cell].zAxis.z, banner[neighbour].zAxis.z) << "overlapping faces in one plane flicker";
-            }
-        }
+    const auto expectApart = [&](std::size_t cell, std::size_t neighbour) {
+        EXPECT_NE(banner[cell].zAxis.z, banner[neighbour].zAxis.z) << "overlapping faces in one plane flicker";
+    };
+    for (std::size_t cell = 0; cell + rows < banner.size(); cell += rows) {
+        expectApart(cell, cell + 1);
+        expectApart(cell, cell + rows);
+        expectApart(cell + 1, cell + 1 + rows);
     }
     EXPECT_NEAR(bannerHeight(0.21F) - hanging, 6, 0.02F);
     boat.distance = course.length;
