@@ -3,6 +3,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <charconv>
 #include <cmath>
@@ -82,9 +83,63 @@ constexpr std::array slots = {
     Slot{"snapshot", into<&AnswerFields::snapshot>},
 };
 
+/// The keys given at the answer's own level. Each stays where the reader decoded it, in the scratch, so the table
+/// holds only where it lies.
+class KeySet {
+public:
+    explicit KeySet(const AnswerScratch& scratch) : scratch_(scratch.data()) {}
+
+    /// `key` lies in the scratch. Fails with `DuplicateField` when it was given before, `NoSpaceLeft` when the table
+    /// is full.
+    ErrorCode insert(std::string_view key) {
+        if (count_ == maxKeys) {
+            return ErrorCode::NoSpaceLeft;
+        }
+        for (std::size_t index = hashOf(key);; ++index) {
+            Place& place = places_[index % places_.size()];
+            if (place.offset == 0) {
+                place = {static_cast<std::uint16_t>(key.data() - scratch_), static_cast<std::uint16_t>(key.size())};
+                ++count_;
+                return ErrorCode::None;
+            }
+            if (key == std::string_view(scratch_ + place.offset, place.size)) {
+                return ErrorCode::DuplicateField;
+            }
+        }
+    }
+
+private:
+    /// A member takes at least five bytes: two quotes, a colon, a value of one byte or more and the comma or brace
+    /// after it. So the table holds every key of any answer that fits.
+    static constexpr std::size_t maxKeys = maxAnswerBytes / 5;
+
+    /// Where a key lies in the scratch. None begins at 0, where the brace is, so that offset marks a free place.
+    struct Place {
+        std::uint16_t offset = 0;
+        std::uint16_t size = 0;
+    };
+    static_assert(sizeof(AnswerScratch) <= std::numeric_limits<std::uint16_t>::max());
+
+    /// FNV-1a.
+    static std::size_t hashOf(std::string_view key) {
+        std::uint32_t hash = 2166136261U;
+        for (const char letter : key) {
+            hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
+        }
+        return hash;
+    }
+
+    const char* scratch_;
+    /// A power of two, for a quick remainder, with a fifth or more left free for short probes.
+    std::array<Place, std::bit_ceil(maxKeys + maxKeys / 4)> places_{};
+    std::size_t count_ = 0;
+};
+
 /// Takes the reader's events; the first to return false ends the reading.
 class AnswerHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, AnswerHandler> {
 public:
+    explicit AnswerHandler(const AnswerScratch& scratch) : keys_(scratch) {}
+
     // NOLINTBEGIN(readability-identifier-naming): the reader chooses these names.
     bool Null() { return take({rapidjson::kNullType}); }
     bool Bool(bool value) { return take({value ? rapidjson::kTrueType : rapidjson::kFalseType}); }
@@ -107,13 +162,13 @@ public:
 
 private:
     bool selectSlot(std::string_view key) {
+        if (const ErrorCode error = keys_.insert(key); failed(error)) {
+            return fail(error);
+        }
         const auto index = static_cast<std::size_t>(std::ranges::find(slots, key, &Slot::key) - slots.begin());
         if (index == slots.size()) {
             slot_ = nullptr;
             return true;
-        }
-        if (seen_[index]) {
-            return fail(ErrorCode::DuplicateField);
         }
         seen_[index] = true;
         slot_ = &slots[index];
@@ -146,6 +201,7 @@ private:
     }
 
     AnswerFields fields_;
+    KeySet keys_;
     std::bitset<slots.size()> seen_;
     const Slot* slot_ = nullptr; ///< Null under a key that we skip.
     std::size_t element_ = 0;
@@ -164,7 +220,7 @@ Result<AnswerFields> readAnswerFields(std::string_view json, AnswerScratch& scra
     constexpr unsigned flags =
         rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::InsituStringStream stream(scratch.data());
-    AnswerHandler handler;
+    AnswerHandler handler(scratch);
     const bool read = !rapidjson::Reader().Parse<flags>(stream, handler).IsError();
     // The reader takes a zero byte for the end, which must not hide what follows it.
     if (!read || stream.Tell() != json.size()) {

@@ -1,7 +1,9 @@
 #include "online/answer.h"
+#include "online/answer_json.h"
 #include "online/invite.h"
 #include "online/origin.h"
 #include "online/protocol.h"
+#include "support/allocation_counter.h"
 #include "support/online/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,59 @@ TEST(RoomAnswer, NamesWhatIsWrongWithIt) {
     };
     for (const auto& [json, error] : cases) {
         EXPECT_EQ(errorName(parseRoomAnswer(testRequest(RoomOp::sync), json).error()), errorName(error)) << json;
+    }
+}
+
+/// The keys that need no escape, shortest first: number 0 is "", then come the printable characters but `"` and `\`,
+/// then each pair of them.
+std::string shortKey(std::size_t number) {
+    std::string letters;
+    for (char letter = ' '; letter <= '~'; ++letter) {
+        if (letter != '"' && letter != '\\') {
+            letters += letter;
+        }
+    }
+    std::string key;
+    for (; number > 0; number = (number - 1) / letters.size()) {
+        key += letters[(number - 1) % letters.size()];
+    }
+    return key;
+}
+
+/// An answer of exactly `maxAnswerBytes`, which after the keys of a room holds as many more as fit and then `last`.
+std::string crowdedAnswer(const std::string& last = "") {
+    std::string json = answerJson();
+    json.pop_back();
+    const std::string end = last + "}";
+    for (std::size_t number = 0;; ++number) {
+        const std::string member = ",\"" + shortKey(number) + "\":0";
+        if (json.size() + member.size() + end.size() > maxAnswerBytes) {
+            break;
+        }
+        json += member;
+    }
+    return json.append(maxAnswerBytes - json.size() - end.size(), ' ') + end;
+}
+
+TEST(RoomAnswer, GivesNoKeyTwiceAtItsOwnLevel) {
+    using enum ErrorCode;
+    const struct {
+        std::string json;
+        ErrorCode error;
+    } cases[] = {
+        {answerJson({{"zz", R"(1,"zz":2)"}}), DuplicateField},
+        {answerJson({{"zz", R"(1,"z\u007a":2)"}}), DuplicateField},
+        {answerJson({{"zz", R"(1,"s\u0065ed":2)"}}), DuplicateField},
+        {answerJson({{"zz", "1"}, {"zy", "2"}}), None},
+        {answerJson({{"a", R"(1,"a\u0000":2)"}}), None},
+        {answerJson({{"zz", R"({"a":1,"a":[{"a":2,"a":3}],"zz":4,"seed":5})"}}), None},
+        {crowdedAnswer(), None},
+        {crowdedAnswer(",\"" + shortKey(1000) + "\":1"), DuplicateField},
+    };
+    for (const auto& row : cases) {
+        ErrorCode read = None;
+        EXPECT_EQ(allocationsDuring([&] { read = parseRoomAnswer(testRequest(RoomOp::sync), row.json).error(); }), 0U);
+        EXPECT_EQ(errorName(read), errorName(row.error)) << row.json.substr(0, 300);
     }
 }
 

@@ -104,6 +104,27 @@ TEST(RoomClient, EveryStatusHasItsOutcome) {
     }
 }
 
+TEST(RoomClient, AnAnswerThatGivesAKeyTwiceEndsTheRoom) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a known key", answerJson({{"seed", R"(999999,"seed":999999)"}})},
+        {"an unknown key", answerJson({{"zz", R"(1,"zz":2)"}})},
+    };
+    for (const auto& [name, body] : cases) {
+        ConnectedGame game({scriptedAnswer(200, body)});
+        game.takeSeat();
+        game.tick();
+        ASSERT_TRUE(game.client.inFlight) << name;
+        ASSERT_TRUE(eventually([&] { return game.tick(), !game.client.inFlight; })) << name;
+        EXPECT_EQ(game.status(), notARoom) << name;
+        EXPECT_FALSE(game.session.inRoom) << name;
+        for (int second = 0; second < 5; ++second) {
+            game.tick(1);
+        }
+        EXPECT_FALSE(game.client.inFlight) << name << " polls on";
+        EXPECT_EQ(game.server.requests().size(), 1U) << name;
+    }
+}
+
 // Without the workers, whose deadline for a leave a busy machine could miss.
 TEST(RoomClient, ALeaveIsAnsweredByAnyBodyThatFits) {
     ScriptedServer server({scriptedAnswer(200, std::string(16384, '?')), scriptedAnswer(200, std::string(16385, '?'))});
