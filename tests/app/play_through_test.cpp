@@ -233,6 +233,7 @@ TEST_F(Playing, ABestTimeIsSavedOnceAndComesBackWithItsSeed) {
 TEST_F(Playing, ABestTimeThatCannotBeSavedIsReportedOnceAndKept) {
     std::ofstream(data / "Kestrovane") << "in the folder's way";
     press(title::start);
+    const DefaultLogColour colour;
     testing::internal::CaptureStderr();
     raceToResults();
     wait(1);

@@ -4,6 +4,7 @@
 #include "support/allocation_counter.h"
 #include "support/build.h"
 #include "support/http/messages.h"
+#include "support/system/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,7 @@ TEST_F(PhoneServer, AllocatesNothingPerRequest) {
 
 /// What a start that must fail writes to the log.
 std::string logOfFailedStart(PhoneHub& hub, std::uint16_t port) {
+    const DefaultLogColour colour;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(startPhoneServer(hub, port));
     return testing::internal::GetCapturedStderr();

@@ -62,8 +62,7 @@ char firstByteOnTerminal(const char* type) {
 }
 
 TEST(LinuxLog, ATerminalGetsColourUnlessItIsDumb) {
-    const ScopedVariable forbid("NO_COLOR", nullptr);
-    const ScopedVariable force("CLICOLOR_FORCE", nullptr);
+    const DefaultLogColour colour;
     EXPECT_EQ(firstByteOnTerminal("xterm"), '\x1b');
     EXPECT_EQ(firstByteOnTerminal("dumb"), 'e');
 }

@@ -26,6 +26,12 @@ private:
     std::optional<SystemText> before_;
 };
 
+/// Leaves the colour of log lines to their stream alone, whatever the one who runs the tests asks for.
+struct DefaultLogColour {
+    ScopedVariable forbid{"NO_COLOR", nullptr};
+    ScopedVariable force{"CLICOLOR_FORCE", nullptr};
+};
+
 /// An empty folder, removed with its contents at the end of the scope. Its name is in no single code page.
 class ScratchFolder {
 public:
