@@ -4,9 +4,7 @@
 
 #define ZLIB_CONST
 #include <zlib.h>
-#ifdef KESTROVANE_HAS_ZSTD
 #include <zstd.h>
-#endif
 
 namespace kestrovane {
 
@@ -69,7 +67,6 @@ private:
     int framing_;
 };
 
-#ifdef KESTROVANE_HAS_ZSTD
 class Zstandard final : public Codec {
 public:
     ~Zstandard() override { ZSTD_freeDCtx(context_); }
@@ -90,7 +87,6 @@ public:
 private:
     ZSTD_DCtx* context_ = ZSTD_createDCtx();
 };
-#endif
 
 std::unique_ptr<Codec> codecFor(std::string_view coding) {
     if (coding.empty() || equalsIgnoringCase(coding, "identity")) {
@@ -102,11 +98,9 @@ std::unique_ptr<Codec> codecFor(std::string_view coding) {
     if (equalsIgnoringCase(coding, "deflate")) {
         return std::make_unique<Inflater>(Inflater::deflateFraming);
     }
-#ifdef KESTROVANE_HAS_ZSTD
     if (equalsIgnoringCase(coding, "zstd")) {
         return std::make_unique<Zstandard>();
     }
-#endif
     return nullptr;
 }
 

@@ -38,9 +38,7 @@ TEST(BodyDecoder, FillsItsBufferExactlyHoweverTheBytesAreSplit) {
         {"", plain},
         {"GZip", gzipped},
         {"deflate", deflated},
-#ifdef KESTROVANE_HAS_ZSTD
         {"zstd", zstandard},
-#endif
     };
     for (const auto& [coding, coded] : cases) {
         for (std::size_t split = 0; split < coded.size(); ++split) {
@@ -121,23 +119,17 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
     }
 }
 
-TEST(HttpClient, DecodesEachCodingThatTheBuildKnowsInAnyFraming) {
-#ifdef KESTROVANE_HAS_ZSTD
-    constexpr bool zstdKnown = true;
-#else
-    constexpr bool zstdKnown = false;
-#endif
+TEST(HttpClient, DecodesEachCodingInAnyFraming) {
     const struct {
         std::string_view coding;
         std::string coded;
-        bool known;
-    } cases[] = {{"gzip", gzipped, true}, {"deflate", deflated, true}, {"zstd", zstandard, zstdKnown}};
+    } cases[] = {{"gzip", gzipped}, {"deflate", deflated}, {"zstd", zstandard}};
     const auto chunk = [](std::string_view bytes) {
         char size[8];
         const std::string_view hex(size, std::to_chars(size, std::end(size), bytes.size(), 16).ptr);
         return std::string(hex) + "\r\n" + std::string(bytes) + "\r\n";
     };
-    for (const auto& [coding, coded, known] : cases) {
+    for (const auto& [coding, coded] : cases) {
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Encoding: " + std::string(coding) + "\r\n";
         const std::size_t half = coded.size() / 2;
         const std::string inChunks = head + "Transfer-Encoding: chunked\r\n\r\n" + chunk(coded.substr(0, half)) +
@@ -148,8 +140,8 @@ TEST(HttpClient, DecodesEachCodingThatTheBuildKnowsInAnyFraming) {
             HttpClient client;
             char buffer[plainLength];
             const HttpAnswer got = postTo(client, server.origin(), buffer);
-            EXPECT_EQ(got.failure, known ? HttpFailure::none : HttpFailure::unsupportedCoding) << coding;
-            EXPECT_EQ(got.body, known ? plain : "") << coding;
+            EXPECT_EQ(got.failure, HttpFailure::none) << coding;
+            EXPECT_EQ(got.body, plain) << coding;
         }
     }
 }
