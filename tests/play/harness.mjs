@@ -221,21 +221,27 @@ export const screens = {
     results: (picture) => picture.shows(380, 316, 0x22455a) && picture.shows(225, 400, colours.navy),
 };
 
-/** The command that runs a Windows program, and the environment it needs. */
-export function underWine(executable) {
+/** The command that runs a Windows program on a desktop of its own, and the environment it needs. */
+export function underWine(executable, { localAppData } = {}) {
+    // In a fixed layout, as the toolchain file explains.
+    const launcher = ['setarch', 'x86_64', '--addr-no-randomize', 'wine', path.join(windowsBuild, 'own_desktop.exe')];
     const env = {
         WINEPREFIX: process.env.WINEPREFIX ?? path.join(windowsBuild, 'wine'),
         WINEDLLOVERRIDES: 'mscoree,mshtml,winemenubuilder.exe=',
         WINEDEBUG: '-all',
         LC_ALL: 'C.UTF-8',
     };
-    return { command: ['wine', executable], env };
+    const program = `Z:${executable}`.replaceAll('/', '\\');
+    if (!localAppData) return { command: [...launcher, program], env };
+    // Wine overwrites this variable with its own, so it has to be set from within.
+    const setFirst = ['cmd', '/c', 'set', 'LOCALAPPDATA=Z:%DATA_FOLDER%&&', program];
+    return { command: [...launcher, ...setFirst], env: { ...env, DATA_FOLDER: localAppData } };
 }
 
-/** What makes up the game on each system, executable first. On Windows a stand-in takes the place of SDL2.dll. */
+/** What makes up the game on each system, executable first. On Windows the build keeps a copy of SDL2.dll. */
 export const gameFiles = {
     linux: [path.join(nativeBuild, 'kestrovane')],
-    windows: [path.join(windowsBuild, 'kestrovane.exe'), path.join(windowsBuild, 'sdl_stand_in/SDL2.dll')],
+    windows: [path.join(windowsBuild, 'kestrovane.exe'), path.join(windowsBuild, 'with_sdl/SDL2.dll')],
 };
 
 /** Copies the files into one folder, as a player would have them, and returns the path of the first. */
@@ -248,13 +254,8 @@ function install(t, files) {
 /** Starts the game, silent and with no best times unless `env` says otherwise. `system` is 'linux' or 'windows'. */
 export function launchGame(t, args, { system = 'linux', files, desktop, env = {}, cwd = scratchFolder(t) } = {}) {
     const executable = install(t, files ?? gameFiles[system]);
-    const program = system === 'windows' ? underWine(executable) : { command: [executable] };
-    if (system === 'windows' && env.LOCALAPPDATA) {
-        // Wine overwrites this variable with its own, so it has to be set from within.
-        const windowsPath = `Z:${executable}`.replaceAll('/', '\\');
-        program.command = ['wine', 'cmd', '/c', 'set', 'LOCALAPPDATA=Z:%DATA_FOLDER%&&', windowsPath];
-        program.env.DATA_FOLDER = env.LOCALAPPDATA;
-    }
+    const program =
+        system === 'windows' ? underWine(executable, { localAppData: env.LOCALAPPDATA }) : { command: [executable] };
     const quiet = { KESTROVANE_MUTE: '1', KESTROVANE_SERVER: undefined, XDG_DATA_HOME: cwd, LP_NUM_THREADS: '2' };
     return new Program(t, [...program.command, ...args], {
         cwd,

@@ -1,4 +1,4 @@
-// The Windows program itself, under Wine, with the stand-in for SDL2.dll.
+// The Windows program itself, under Wine, with the SDL2.dll built for it.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -63,10 +63,13 @@ test('it passes the smoke test with the pictures of the Linux program', async (t
     }
 });
 
-test('a race paddled from a phone leaves a best time in a folder that no code page can spell', async (t) => {
+test('a race paddled from a phone is heard, and leaves its best time where no code page can spell', async (t) => {
     const data = path.join(scratchFolder(t), 'Zoë 川');
     fs.mkdirSync(data);
-    const env = { LOCALAPPDATA: data, KESTROVANE_MUTE: '0' };
+    // SDL's disk driver writes to a file what a sound card would play.
+    const sound = path.join(scratchFolder(t), 'sound.raw');
+    const heard = { KESTROVANE_MUTE: '0', SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: `Z:${sound}` };
+    const env = { LOCALAPPDATA: data, ...heard };
     const { game, window } = await playGame(t, ['--lan'], { system: 'windows', env, size: [320, 200] });
     await game.printed(/Kestrovane phone controllers on local port 8186\n/);
     assert.match(await (await fetch(phoneOrigin)).text(), /^<!doctype html>/i);
@@ -81,4 +84,9 @@ test('a race paddled from a phone leaves a best time in a folder that no code pa
     assert.equal(await game.exit, 0, game.err);
     const saved = fs.readFileSync(path.join(data, 'Kestrovane/23861.txt'), 'latin1');
     assert.equal(saved, `${finish.toFixed(6)} 0.000000 0.000000\n`);
+
+    const bytes = fs.readFileSync(sound);
+    const samples = new Float32Array(bytes.buffer, bytes.byteOffset, Math.floor(bytes.length / 4));
+    assert.ok(samples.length > 2 * 48000 * 30, `${samples.length} samples are less than the race lasted`);
+    assert.ok(samples.some((sample) => sample !== 0) && samples.every((sample) => Math.abs(sample) < 1));
 });

@@ -95,7 +95,10 @@ TEST_F(VirtualPads, ButtonsAndSticksCarryTheirSlot) {
 /// SDL's disk driver, which writes to a file what a sound card would play.
 class Audio : public testing::Test {
 protected:
-    void TearDown() override { closeAudio(device); }
+    void TearDown() override {
+        closeAudio(device);
+        std::filesystem::remove(recording);
+    }
 
     /// Numbers the frames from 1: positive on the left, negative on the right.
     static void countFrames(void* context, std::span<float> samples) {
@@ -115,15 +118,17 @@ protected:
     }
 
     std::vector<float> recordedSamples() const {
-        const std::string bytes = contentsOf(folder / "sound.raw");
+        const std::string bytes = contentsOf(recording);
         std::vector<float> samples(bytes.size() / sizeof(float));
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
     }
 
-    ScratchFolder folder;
+    // On Windows SDL reads its settings in the user's code page, so the name of this file keeps to ASCII.
+    std::filesystem::path recording = std::filesystem::temp_directory_path() /
+                                      ("kestrovane-sound-" + std::to_string(std::random_device()()) + ".raw");
     ScopedVariable driver{"SDL_AUDIODRIVER", "disk"};
-    ScopedVariable recording{"SDL_DISKAUDIOFILE", (folder / "sound.raw").c_str()};
+    ScopedVariable file{"SDL_DISKAUDIOFILE", recording.string().c_str()};
     ScopedVariable unmuted{"KESTROVANE_MUTE", nullptr};
     AudioDevice device;
     int frames = 0;
