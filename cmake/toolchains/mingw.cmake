@@ -4,7 +4,6 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-set(ZLIB_USE_STATIC_LIBS ON)
 # Debian's Wine has no preloader to hold the addresses that Windows programs need, so in a random layout about one start
 # in five thousand finds them taken and ends at once, with nothing said ("failed to map the shared user data").
 set(CMAKE_CROSSCOMPILING_EMULATOR setarch x86_64 --addr-no-randomize wine)

@@ -4,14 +4,13 @@
 native_packages=(cmake ninja-build g++ libsdl2-dev libgl-dev libglm-dev libfmt-dev rapidjson-dev libfreetype-dev
     fonts-dejavu-core libcurl4-openssl-dev ca-certificates zlib1g-dev libzstd-dev)
 playing_packages=(libgl1 libgl1-mesa-dri libglx-mesa0)
-windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)
-# Built for Windows from their sources, at the versions of the native build. The source of libzstd's security update is
-# not served, so it is the release's.
-windows_source_packages=(libsdl2=2.26.5+dfsg-1 libzstd=1.5.4+dfsg2-5)
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev)
+# Built for Windows from Debian's source packages, each with every fix of the native package after the colon.
+windows_source_packages=(libsdl2:libsdl2-dev zlib:zlib1g-dev libzstd:libzstd-dev)
 test_build_packages=(googletest libcpp-httplib-dev libssl-dev pkg-config)
 sanitizer_packages=(clang libclang-rt-dev llvm)
 checking_packages=(clang-format clang-tidy shellcheck git glslang-tools wine wine64 xvfb xauth xdotool xclip openbox
-    wmctrl x11-apps netpbm openssl chromium)
+    wmctrl x11-apps netpbm openssl chromium gpg gpg-agent apt-utils)
 bench_packages=(libbenchmark-dev wrk nginx-light curl)
 
 need() {
