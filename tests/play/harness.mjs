@@ -223,14 +223,8 @@ export const screens = {
 
 /** The command that runs a Windows program on a desktop of its own, and the environment it needs. */
 export function underWine(executable, { localAppData } = {}) {
-    // In a fixed layout, as the toolchain file explains.
-    const launcher = ['setarch', 'x86_64', '--addr-no-randomize', 'wine', path.join(windowsBuild, 'own_desktop.exe')];
-    const env = {
-        WINEPREFIX: process.env.WINEPREFIX ?? path.join(windowsBuild, 'wine'),
-        WINEDLLOVERRIDES: 'mscoree,mshtml,winemenubuilder.exe=',
-        WINEDEBUG: '-all',
-        LC_ALL: 'C.UTF-8',
-    };
+    const launcher = [path.join(root, 'scripts/lib/wine'), path.join(windowsBuild, 'own_desktop.exe')];
+    const env = { WINEPREFIX: process.env.WINEPREFIX ?? path.join(windowsBuild, 'wine') };
     const program = `Z:${executable}`.replaceAll('/', '\\');
     if (!localAppData) return { command: [...launcher, program], env };
     // Wine overwrites this variable with its own, so it has to be set from within.

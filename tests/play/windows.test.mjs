@@ -33,12 +33,13 @@ function paddlingPhone() {
     };
 }
 
-/** Starts a race, paddles until its results, and returns the first boat's time, or 0 when it did not finish. */
+/** Starts a race and paddles until its results. Returns the first boat's time, 0 when it did not finish, and the race's. */
 async function raceOnce(window, paddle) {
     await window.press('Return');
     await until('the race', async () => (await paddle()).phase === 'racing');
     await until('the results', async () => (await paddle()).phase === 'results', { seconds: 400, everyMs: 100 });
-    return (await raceState()).race.boats[0].finish;
+    const { race } = await raceState();
+    return { finish: race.boats[0].finish, seconds: race.time };
 }
 
 test('it imports only libraries that come with Windows', () => {
@@ -78,7 +79,10 @@ test('a race paddled from a phone is heard, and leaves its best time where no co
     const paddle = paddlingPhone();
     assert.deepEqual((await paddle()).busy, [true, false, false, false]);
     // Nobody steers, so on a bad day the race closes before the boat is home.
-    const finish = (await raceOnce(window, paddle)) || (await raceOnce(window, paddle));
+    const races = [await raceOnce(window, paddle)];
+    if (!races[0].finish) races.push(await raceOnce(window, paddle));
+    const { finish } = races.at(-1);
+    const raced = races.reduce((seconds, race) => seconds + race.seconds, 0);
 
     await window.close();
     assert.equal(await game.exit, 0, game.err);
@@ -87,6 +91,6 @@ test('a race paddled from a phone is heard, and leaves its best time where no co
 
     const bytes = fs.readFileSync(sound);
     const samples = new Float32Array(bytes.buffer, bytes.byteOffset, Math.floor(bytes.length / 4));
-    assert.ok(samples.length > 2 * 48000 * 30, `${samples.length} samples are less than the race lasted`);
+    assert.ok(samples.length > 2 * 48000 * raced, `${samples.length} samples are fewer than ${raced} s of racing`);
     assert.ok(samples.some((sample) => sample !== 0) && samples.every((sample) => Math.abs(sample) < 1));
 });
