@@ -9,6 +9,9 @@
 #include "support/system/eventually.h"
 
 #include <gtest/gtest.h>
+#define ZLIB_CONST
+#include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 
@@ -48,6 +51,27 @@ std::int64_t millisecondsOf(Work work) {
     const std::int64_t start = monotonicMs();
     work();
     return monotonicMs() - start;
+}
+
+/// `text` deflated, in zlib's wrapping (`windowBits` 15) or in gzip's (31), as an HTTP server codes it.
+std::string zlibCoded(const std::string& text, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string coded(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<const Bytef*>(text.data());
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(coded.data());
+    stream.avail_out = static_cast<uInt>(coded.size());
+    deflate(&stream, Z_FINISH);
+    coded.resize(stream.total_out);
+    deflateEnd(&stream);
+    return coded;
+}
+
+std::string zstdCoded(const std::string& text) {
+    std::string coded(ZSTD_compressBound(text.size()), '\0');
+    coded.resize(ZSTD_compress(coded.data(), coded.size(), text.data(), text.size(), 19));
+    return coded;
 }
 
 constexpr std::string_view unavailable = "Room unavailable. Check the code and try again.";
@@ -122,6 +146,20 @@ TEST(RoomClient, AnAnswerThatGivesAKeyTwiceEndsTheRoom) {
         }
         EXPECT_FALSE(game.client.inFlight) << name << " polls on";
         EXPECT_EQ(game.server.requests().size(), 1U) << name;
+    }
+}
+
+// The client asks for no coding, but a server may code its answer all the same.
+TEST(RoomClient, TakesARoomInEachCodingThatAServerMaySend) {
+    const std::string room = answerJson();
+    const std::pair<const char*, std::string> cases[] = {
+        {"gzip", zlibCoded(room, 31)},
+        {"deflate", zlibCoded(room, 15)},
+        {"zstd", zstdCoded(room)},
+    };
+    for (const auto& [coding, body] : cases) {
+        ConnectedGame game({scriptedAnswer(200, body, std::string("Content-Encoding: ") + coding + "\r\n")});
+        EXPECT_EQ(outcomeOf(game.client, RoomOp::sync), "room") << coding;
     }
 }
 
