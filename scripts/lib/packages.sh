@@ -1,6 +1,9 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian packages behind each job, and `need`, which installs those that are missing.
 
+# shellcheck source=scripts/lib/steps.sh
+source "${BASH_SOURCE[0]%/*}/steps.sh"
+
 native_packages=(cmake ninja-build g++ libsdl2-dev libgl-dev libglm-dev libfmt-dev rapidjson-dev libfreetype-dev
     fonts-dejavu-core libcurl4-openssl-dev ca-certificates zlib1g-dev libzstd-dev)
 playing_packages=(libgl1 libgl1-mesa-dri libglx-mesa0)
@@ -26,14 +29,21 @@ need() {
     done
     ((${#missing[@]})) || return 0
 
-    local as_root=()
+    local as_root=() by_hand=''
     if ((EUID == 0)); then
         echo "Installing ${missing[*]}" >&2
-    else
+    elif command -v sudo >/dev/null; then
         echo "Installing with sudo: ${missing[*]}" >&2
         as_root=(sudo)
+        by_hand="; if sudo refused, install them as root: apt-get install --no-install-recommends ${missing[*]}"
+    else
+        echo "Could not install ${missing[*]}: that needs root, and there is no sudo." >&2
+        echo "Try: as root, apt-get install --no-install-recommends ${missing[*]}" >&2
+        return 1
     fi
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+    step apt-update "update apt's package lists" "check the network and the sources under /etc/apt$by_hand" \
+        "${as_root[@]}" apt-get update -qq || return
+    step apt-install "install the Debian packages" "\`apt-cache policy NAME\` says whether apt knows one$by_hand" \
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
