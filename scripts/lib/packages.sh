@@ -47,3 +47,10 @@ need() {
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
+
+# Installs the packages of the browser tests, which npm fetches from its registry.
+need_node_packages() {
+    step npm "install the packages of the browser tests with npm" "\`npm ping\` says whether npm reaches its registry. \
+Behind a proxy, set npm's https-proxy; if Node does not know the network's certificate authority, set npm's cafile to \
+its certificate." npm --prefix tests/play ci
+}
