@@ -43,6 +43,8 @@ need() {
     fi
     step apt-update "update apt's package lists" "check the network and the sources under /etc/apt$by_hand" \
         "${as_root[@]}" apt-get update -qq || return
+    # A source that cannot be reached is left out with a warning, which may be why a package is then not found.
+    cat "$step_logs/apt-update.log" >&2
     step apt-install "install the Debian packages" "\`apt-cache policy NAME\` says whether apt knows one$by_hand" \
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq -y --no-install-recommends "${missing[@]}"

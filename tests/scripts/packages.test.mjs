@@ -47,18 +47,20 @@ function runScripts(folder, lines, { env = {}, asUser = false } = {}) {
     return { code: result.status, out: result.stdout, err: result.stderr };
 }
 
-/** apt with lists, sources, cache and package database of its own, all empty, so it knows no package. */
-function privateApt(folder) {
+/** apt with sources, lists, cache and package database of its own, so it knows no package, and downloads as root. */
+function privateApt(folder, sources = '') {
     const apt = path.join(folder, 'apt');
     for (const dir of ['etc/apt.conf.d', 'etc/preferences.d', 'etc/sources.list.d', 'state/lists/partial']) {
         fs.mkdirSync(path.join(apt, dir), { recursive: true });
     }
     fs.mkdirSync(path.join(apt, 'cache/archives/partial'), { recursive: true });
-    fs.writeFileSync(path.join(apt, 'etc/sources.list'), '');
+    fs.writeFileSync(path.join(apt, 'etc/sources.list'), sources);
     fs.writeFileSync(path.join(apt, 'status'), '');
     const config = path.join(apt, 'apt.conf');
     const dirs = { Etc: 'etc', State: 'state', 'State::status': 'status', Cache: 'cache' };
-    fs.writeFileSync(config, Object.entries(dirs).map(([name, dir]) => `Dir::${name} "${apt}/${dir}";\n`).join(''));
+    const settings = Object.entries(dirs).map(([name, dir]) => `Dir::${name} "${apt}/${dir}";`);
+    settings.push('APT::Sandbox::User "root";', 'Acquire::Retries "0";');
+    fs.writeFileSync(config, `${settings.join('\n')}\n`);
     return { APT_CONFIG: config };
 }
 
@@ -110,24 +112,44 @@ test('npm that cannot reach its registry is named, with its own error', (t) => {
     assert.match(err, /\nTry: `npm ping` says whether npm reaches its registry\. /);
 });
 
+/** Checks each line of `text` against a string, which it must equal, or a pattern, which it must match. */
+function assertLines(text, expected, message) {
+    const lines = text.split('\n');
+    assert.equal(lines.pop(), '', message);
+    const matches = (line, i) => (typeof expected[i] === 'string' ? line === expected[i] : expected[i].test(line));
+    assert.ok(lines.length === expected.length && lines.every(matches), `${message}, printed:\n${text}`);
+}
+
 test('need says which apt step failed and why, and where sudo is missing or refuses', (t) => {
     const byHand = `apt-get install --no-install-recommends ${unknownPackage}`;
     const refused = `; if sudo refused, install them as root: ${byHand}`;
     const [sudo, withSudo, ifRefused] = process.getuid() === 0 ? ['', '', ''] : ['sudo ', 'with sudo: ', refused];
     const whereIs = (name) => execFileSync('/bin/sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
     const aptTools = ['apt-get', 'dpkg-query'].map((name) => [name, whereIs(name)]);
+    const notFound = (logs) => [
+        `Could not install the Debian packages: \`${sudo}env DEBIAN_FRONTEND=noninteractive apt-get install ` +
+            `-qq -y --no-install-recommends ${unknownPackage}\` exited with status 100. Its output ends:`,
+        `    E: Unable to locate package ${unknownPackage}`,
+        `All of it is in ${logs}/apt-install.log.`,
+        `Try: \`apt-cache policy NAME\` says whether apt knows one${ifRefused}`,
+    ];
     const cases = [
         {
             name: 'a package that apt does not know',
             sudoStandIn: 'exec "$@"',
             code: 100,
+            err: (logs) => [`Installing ${withSudo}${unknownPackage}`, ...notFound(logs)],
+        },
+        {
+            name: 'a source that cannot be reached, which apt leaves out with a warning',
+            sources: 'deb [trusted=yes] http://127.0.0.1:9/debian bookworm main\n',
+            sudoStandIn: 'exec "$@"',
+            code: 100,
             err: (logs) => [
                 `Installing ${withSudo}${unknownPackage}`,
-                `Could not install the Debian packages: \`${sudo}env DEBIAN_FRONTEND=noninteractive apt-get install ` +
-                    `-qq -y --no-install-recommends ${unknownPackage}\` exited with status 100. Its output ends:`,
-                `    E: Unable to locate package ${unknownPackage}`,
-                `All of it is in ${logs}/apt-install.log.`,
-                `Try: \`apt-cache policy NAME\` says whether apt knows one${ifRefused}`,
+                /^W: Failed to fetch http:\/\/127\.0\.0\.1:9\/debian\/dists\/bookworm\/InRelease .*Connection refused/,
+                /^W: Some index files failed to download\./,
+                ...notFound(logs),
             ],
         },
         {
@@ -155,13 +177,13 @@ test('need says which apt step failed and why, and where sudo is missing or refu
             ],
         },
     ];
-    for (const { name, sudoStandIn, asUser = false, onlyApt = false, code, err } of cases) {
+    for (const { name, sources, sudoStandIn, asUser = false, onlyApt = false, code, err } of cases) {
         const folder = scratchCheckout(t);
         const bin = standIns(folder, sudoStandIn ? { sudo: sudoStandIn } : {});
         if (onlyApt) aptTools.forEach(([tool, file]) => fs.symlinkSync(file, path.join(bin, tool)));
-        const env = { ...privateApt(folder), PATH: onlyApt ? bin : `${bin}:${process.env.PATH}` };
+        const env = { ...privateApt(folder, sources), PATH: onlyApt ? bin : `${bin}:${process.env.PATH}` };
         const outcome = runScripts(folder, `need bash ${unknownPackage}`, { env, asUser });
-        const expected = `${err(path.join(folder, 'build/logs')).join('\n')}\n`;
-        assert.deepEqual(outcome, { code, out: '', err: expected }, name);
+        assert.deepEqual({ code: outcome.code, out: outcome.out }, { code, out: '' }, name);
+        assertLines(outcome.err, err(path.join(folder, 'build/logs')), name);
     }
 });
