@@ -11,6 +11,9 @@
 # apt reads the system's own sources and checks all that it fetches. It works with a list, lists and a cache of our own
 # in build/windows-sources, and without the system's update hooks, so that the system stays as it was.
 
+# shellcheck source=scripts/lib/steps.sh
+source "${BASH_SOURCE[0]%/*}/steps.sh"
+
 windows_libs=$PWD/build/windows-libs
 windows_sources=$PWD/build/windows-sources
 
@@ -76,7 +79,7 @@ record_built() {
 # The system's apt with its own configuration, less the hooks that it runs after an update, and with a cache of ours.
 private_apt() {
     local apt=$windows_sources/apt
-    "$@" -q -c "$apt/apt.conf" -o Dir::Cache="$apt/cache"
+    "$@" -qq -c "$apt/apt.conf" -o Dir::Cache="$apt/cache"
 }
 
 # The same, with our source list and lists in place of the system's.
@@ -102,12 +105,8 @@ read_debian_sources() {
         echo "If its sources name one, 'sudo apt-get update' reads their lists; then run this again." >&2
         return 1
     fi
-    if ! source_apt apt-get update >"$apt/update.log" 2>&1; then
-        sed 's/^/    /' "$apt/update.log" >&2
-        echo "Reading Debian's source lists for the Windows libraries failed (apt-get update, above)." >&2
-        echo "Check the network and the archives that apt's sources name, then run this again." >&2
-        return 1
-    fi
+    step windows-sources "read Debian's lists of sources for the Windows libraries" \
+        "check the network and the archives that apt's sources name, then build again" source_apt apt-get update
 }
 
 # Reads "ORIGIN URI SUITE COMPONENT" lines, split by tabs, and prints one deb822 entry for each of Debian's suites in
@@ -184,11 +183,9 @@ native_fixes() {
     rm -rf "$folder"
     mkdir -p "$folder"
     apt_may_write "$folder"
-    if ! in_folder "$folder" private_apt apt-get download "$native=$version" >"$folder/download.log" 2>&1; then
-        sed 's/^/    /' "$folder/download.log" >&2
-        echo "Fetching $native $version, to read which fixes it has, failed (apt-get download, above)." >&2
-        return 1
-    fi
+    step "windows-$native" "fetch $native $version, to read which fixes it has" \
+        "check the network, and that 'apt-cache policy $native' names a version" \
+        in_folder "$folder" private_apt apt-get download "$native=$version" || return 1
     local deb=("$folder"/*.deb)
     if ! dpkg-deb --fsys-tarfile "${deb[0]}" | tar -xO --wildcards './usr/share/doc/*/changelog.Debian.gz' |
         gzip -dc | cve_names; then
@@ -233,11 +230,8 @@ fetch_source() {
 unpack_source() {
     local work=$windows_sources/$1
     rm -rf "$work/source"
-    if ! dpkg-source -x "$work/download/${1}_${2#*:}.dsc" "$work/source" >"$work/unpack.log" 2>&1; then
-        sed 's/^/    /' "$work/unpack.log" >&2
-        echo "Unpacking the source of $1 $2 failed (dpkg-source, above)." >&2
-        return 1
-    fi
+    step "windows-$1" "unpack the source of $1 $2" "remove $work, and it is fetched again" \
+        dpkg-source -x "$work/download/${1}_${2#*:}.dsc" "$work/source"
 }
 
 # As root, apt downloads as a user of its own, who must be able to write there.
@@ -257,8 +251,7 @@ build_libsdl2() {
 # Debian's source leaves out the resources of zlib's own DLL, so only the static library is built, and not installed.
 build_zlib() {
     local source=$1 work=$2
-    cmake_configure "$source" "$work" && logged "$work/build.log" cmake --build "$work/build" --target zlibstatic ||
-        return 1
+    cmake_configure "$source" "$work" && cmake_step "$work" build --target zlibstatic || return 1
     ship "$work/build/libzlibstatic.a" lib/libz.a
     ship "$source/zlib.h" include/zlib.h
     ship "$work/build/zconf.h" include/zconf.h
@@ -283,28 +276,26 @@ ship() {
 
 # Builds and installs a CMake project with the game's own Windows toolchain, into the prefix of the work folder.
 cmake_library() {
-    cmake_configure "$@" && logged "$2/build.log" cmake --build "$2/build" &&
-        logged "$2/build.log" cmake --install "$2/build" --strip
+    cmake_configure "$@" && cmake_step "$2" build && cmake_step "$2" install --strip
 }
 
 cmake_configure() {
     local source=$1 work=$2
     shift 2
-    logged "$work/build.log" cmake -S "$source" -B "$work/build" -G Ninja --toolchain "$PWD/cmake/toolchains/mingw.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" "$@"
+    cmake_step "$work" configure -S "$source" -B "$work/build" -G Ninja \
+        --toolchain "$PWD/cmake/toolchains/mingw.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$work/prefix" "$@"
+}
+
+# `cmake_step WORK configure | build | install ARGUMENT...`
+cmake_step() {
+    local work=$1 stage=$2 name=${1##*/}
+    shift 2
+    [[ $stage == configure ]] || set -- "--$stage" "$work/build" "$@"
+    step "windows-$name-$stage" "$stage $name for Windows" "the log says what is wrong; a new build starts afresh" \
+        cmake "$@"
 }
 
 in_folder() {
     (cd "$1" && shift && "$@")
-}
-
-# Runs a command with its output added to a log, which is shown in part when it fails.
-logged() {
-    local log=$1
-    shift
-    if ! "$@" >>"$log" 2>&1; then
-        tail -n 30 "$log" >&2
-        echo "Failed: $* (the whole log is $log)" >&2
-        return 1
-    fi
 }

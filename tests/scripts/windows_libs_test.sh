@@ -122,6 +122,7 @@ build_fixture_library() {
         cd "$scratch/checkout"
         # shellcheck source=scripts/lib/windows_libs.sh
         source "$script"
+        step_logs=$scratch/logs
         # These are found by name.
         # shellcheck disable=SC2034
         shipped_fixture=(lib/libfixture.a licences/fixture.txt)
@@ -202,19 +203,21 @@ serve bookworm 1.0+deb12u2 CVE-2026-1001 CVE-2026-1003
 publish
 system_sources "deb file:$archive bookworm main"
 fresh_checkout
-mkdir -p "$scratch/checkout/build/windows-libs/lib" "$scratch/checkout/build/windows-libs/licences"
-echo fixture=1.0+deb12u1 >"$scratch/checkout/build/windows-libs/sources.txt"
-touch "$scratch/checkout/build/windows-libs/lib/libfixture.a" "$scratch/checkout/build/windows-libs/licences/fixture.txt"
+built=$scratch/checkout/build/windows-libs
+mkdir -p "$built/lib" "$built/licences"
+echo fixture=1.0+deb12u1 >"$built/sources.txt"
+touch "$built/lib/libfixture.a" "$built/licences/fixture.txt"
 if ! build_fixture_library || [[ $(built_version) != 1.0+deb12u2 ]]; then
     fail "a dropped version built before: built '$(built_version)': $(cat "$scratch/err")"
 fi
 
 # Built once, a folder is used again as it is, and a folder that lacks one of its files is built again.
 build_fixture_library || fail "a second build failed: $(cat "$scratch/err")"
-rm "$scratch/checkout/build/windows-libs/licences/fixture.txt"
+rm "$built/licences/fixture.txt"
 build_fixture_library || fail "the build of a damaged folder failed: $(cat "$scratch/err")"
-[[ $(wc -l <"$scratch/builds") == 2 ]] || fail "built $(wc -l <"$scratch/builds") times, not 2 (once, then once repaired)"
-[[ -f $scratch/checkout/build/windows-libs/licences/fixture.txt ]] || fail "the damaged folder was not built again"
+builds=$(wc -l <"$scratch/builds")
+((builds == 2)) || fail "built $builds times, not 2 (once, then once repaired)"
+[[ -f $built/licences/fixture.txt ]] || fail "the damaged folder was not built again"
 [[ ! -e $scratch/hook-ran ]] || fail "the system's update hook ran"
 [[ ! -s $scratch/out ]] || fail "a build that succeeds printed: $(cat "$scratch/out")"
 
@@ -275,7 +278,7 @@ URIs: file:$scratch/unused
 Suites: bookworm
 Components: main
 Enabled: false"
-apt-get indextargets | grep -qF "file:$scratch/other" || fail "the system's apt does not read the other vendor's archive"
+apt-get indextargets | grep -qF "file:$scratch/other" || fail "the system's apt does not read the other vendor's"
 fresh_checkout
 build_fixture_library || fail "a build with a disabled entry and another vendor's failed: $(cat "$scratch/err")"
 private_list=$(cat "$scratch/checkout/build/windows-sources/apt/sources.list"{,.d/*})
