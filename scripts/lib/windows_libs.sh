@@ -89,7 +89,7 @@ source_apt() {
         -o Dir::State::Lists="$apt/lists"
 }
 
-# Writes a deb-src entry for each of Debian's archives that the system's apt reads, and for Debian's later releases in
+# Writes a deb-src entry for each of Debian's archives that the system's apt reads, and for Debian's current release in
 # them, and reads their lists. apt itself reads the system's sources, so nothing that it leaves out or would not trust
 # unchecked comes in, and no option of theirs is kept.
 read_debian_sources() {
@@ -110,7 +110,7 @@ read_debian_sources() {
 }
 
 # Reads "ORIGIN URI SUITE COMPONENT" lines, split by tabs, and prints one deb822 entry for each of Debian's suites in
-# them and for the suites of later releases that follow it.
+# them and for the current release's suite of the same kind.
 debian_source_entries() {
     local origin uri suite component entry
     local -A components=()
@@ -127,14 +127,15 @@ debian_source_entries() {
     done < <(printf '%s\n' "${!components[@]}" | sort)
 }
 
-# Debian names its releases' suites by alias too. These follow a suite of each kind, whichever release it is of.
+# Debian's current release, by the alias that it gives each kind of suite, whichever release the system has. Testing and
+# unstable have no security support of their own, so their sources are not taken.
 later_suites() {
     case $1 in
-    *-security) echo stable-security testing-security ;;
+    *-security) echo stable-security ;;
     *-proposed-updates | *-backports*) ;;
     *-updates) echo stable-updates ;;
     *-*) ;;
-    *) echo stable testing unstable ;;
+    *) echo stable ;;
     esac
 }
 

@@ -50,11 +50,11 @@ system_sources() {
     rm "$scratch/hook-ran"
 }
 
-# A fixture archive in folder $1 with the suites that a Debian 12 system and the later releases have, named by Debian as
-# in `origin`. Its source package is "fixture" and its binary package "fixture-dev".
+# A fixture archive in folder $1 with the suites of a Debian 12 system and of Debian's current release, named by Debian
+# as in `origin`. Its source package is "fixture" and its binary package "fixture-dev".
 archive=
 origin=Debian
-suites=(bookworm stable testing unstable)
+suites=(bookworm stable)
 new_archive() {
     archive=$scratch/$1
     rm -rf "$archive"
@@ -159,7 +159,7 @@ the_nearest_newer_source_with_every_fix() {
     serve bookworm 1.0+deb12u1 CVE-2026-1001 CVE-2026-1002
     serve stable 1.1 CVE-2026-1001
     serve stable 1.1+deb13u1 CVE-2026-1001 CVE-2026-1002
-    serve unstable 1.2 CVE-2026-1001 CVE-2026-1002
+    serve stable 1.2 CVE-2026-1001 CVE-2026-1002
     publish
     gone bookworm 1.0+deb12u1
 }
@@ -167,7 +167,7 @@ only_sources_that_lack_a_fix() {
     native 1.0+deb12u1 CVE-2026-1001 CVE-2026-1002
     serve bookworm 1.0+deb12u1 CVE-2026-1001 CVE-2026-1002
     serve stable 1.1 CVE-2026-1001
-    serve unstable 1.2 CVE-2026-1001
+    serve stable 1.2 CVE-2026-1001
     publish
     gone bookworm 1.0+deb12u1
 }
