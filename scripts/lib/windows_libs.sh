@@ -115,7 +115,8 @@ debian_source_entries() {
     local origin uri suite component entry
     local -A components=()
     while IFS=$'\t' read -r origin uri suite component; do
-        [[ $origin == Debian ]] || continue
+        # A disc of Debian's has no sources to fetch.
+        [[ $origin == Debian && $uri != cdrom:* ]] || continue
         for entry in "$suite" $(later_suites "$suite"); do
             [[ " ${components["$uri $entry"]-} " == *" $component "* ]] || components["$uri $entry"]+=" $component"
         done
