@@ -108,7 +108,9 @@ test('npm that cannot reach its registry is named, with its own error', (t) => {
     assert.deepEqual({ code, out }, { code: 1, out: '' });
     const headline = 'Could not install the packages of the browser tests with npm: `npm --prefix tests/play ci`';
     assert.ok(err.startsWith(`${headline} exited with status 1. Its output ends:\n`), err);
-    assert.match(err, /^ {4}npm error .*request to http:\/\/127\.0\.0\.1:9\/.* failed, reason: connect ECONNREFUSED/m);
+    // npm 9 begins its lines with "npm ERR!", and npm 10 on with "npm error".
+    const refused = /^ {4}npm (?:error|ERR!) .*request to \S+127\.0\.0\.1:9\/.* failed, reason: connect ECONNREFUSED/m;
+    assert.match(err, refused);
     assert.match(err, /\nTry: `npm ping` says whether npm reaches its registry\. /);
 });
 
