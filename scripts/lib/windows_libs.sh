@@ -105,8 +105,10 @@ read_debian_sources() {
         echo "If its sources name one, 'sudo apt-get update' reads their lists; then run this again." >&2
         return 1
     fi
+    # apt would go on with the lists of an archive that it could not reach, as if they were today's.
     step windows-sources "read Debian's lists of sources for the Windows libraries" \
-        "check the network and the archives that apt's sources name, then build again" source_apt apt-get update
+        "check the network and the archives that apt's sources name, then build again" \
+        source_apt apt-get update --error-on=any
 }
 
 # Reads "ORIGIN URI SUITE COMPONENT" lines, split by tabs, and prints one deb822 entry for each of Debian's suites in

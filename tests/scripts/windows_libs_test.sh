@@ -221,6 +221,17 @@ builds=$(wc -l <"$scratch/builds")
 [[ ! -e $scratch/hook-ran ]] || fail "the system's update hook ran"
 [[ ! -s $scratch/out ]] || fail "a build that succeeds printed: $(cat "$scratch/out")"
 
+# With the archive out of reach, a whole folder is used as it is, and a damaged one cannot be mended.
+mv "$archive" "$archive.away"
+if ! build_fixture_library || ! grep -q "Going on with the Windows libraries built before" "$scratch/err"; then
+    fail "a whole folder with the archive out of reach: $(cat "$scratch/err")"
+fi
+rm "$built/licences/fixture.txt"
+if build_fixture_library || grep -q "Going on" "$scratch/err"; then
+    fail "a damaged folder with the archive out of reach: $(cat "$scratch/err")"
+fi
+mv "$archive.away" "$archive"
+
 # The system's sources, spelt in ways that tell apt to trust an archive unchecked, to use none or to read another
 # vendor's. apt honours each spelling, and none reaches our own list: an unsigned archive is refused there.
 new_archive unsigned
