@@ -10,17 +10,37 @@ import { test } from 'node:test';
 
 import { Program, atEnd, nativeBuild, scratchFolder, underWine, windowsBuild } from './harness.mjs';
 
+// `openssl ca` signs for dates in the past in every OpenSSL 3, where `x509 -days` takes no negative days since 3.5.
+const authorityConfig = `[ca]
+default_ca = authority
+[authority]
+database = index.txt
+new_certs_dir = .
+certificate = authority.pem
+private_key = authority.key
+rand_serial = yes
+unique_subject = no
+default_md = sha256
+copy_extensions = copy
+policy = anyName
+[anyName]
+commonName = supplied
+`;
+
 /** A certificate authority in a folder of its own. */
 function makeAuthority(t) {
     const cwd = scratchFolder(t);
     const openssl = (words) => execFileSync('openssl', words.split(' '), { cwd, stdio: 'pipe' });
     const newKey = '-newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes';
     openssl(`req -x509 ${newKey} -subj /CN=Authority -keyout authority.key -out authority.pem`);
+    fs.writeFileSync(path.join(cwd, 'ca.conf'), authorityConfig);
+    fs.writeFileSync(path.join(cwd, 'index.txt'), '');
 
-    const issue = (name, days = 1) => {
+    /** A certificate for the host NAME, valid from now for a day or, when expired, for a day in 2020. */
+    const issue = (name, { expired = false } = {}) => {
         openssl(`req ${newKey} -subj /CN=${name} -addext subjectAltName=DNS:${name} -keyout key.pem -out request.pem`);
-        const signing = '-CA authority.pem -CAkey authority.key -copy_extensions copy';
-        const cert = openssl(`x509 -req -in request.pem ${signing} -days ${days}`);
+        const dates = expired ? '-startdate 20200101000000Z -enddate 20200102000000Z' : '-days 1';
+        const cert = openssl(`ca -batch -config ca.conf -notext -in request.pem ${dates}`);
         return { cert, key: fs.readFileSync(path.join(cwd, 'key.pem')) };
     };
     return { file: path.join(cwd, 'authority.pem'), issue };
@@ -63,7 +83,7 @@ test('an untrusted certificate, an expired one and one for another name are refu
     const cases = {
         'unknown to the system': [authority.issue('localhost'), {}],
         'from another authority': [makeAuthority(t).issue('localhost'), { authority }],
-        'expired': [authority.issue('localhost', -1), { authority }],
+        'expired': [authority.issue('localhost', { expired: true }), { authority }],
         'for another name': [authority.issue('elsewhere.test'), { authority }],
     };
     for (const [name, [certificate, trust]] of Object.entries(cases)) {
