@@ -11,9 +11,11 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev)
 # Built for Windows from Debian's source packages, each with every fix of the native package after the colon.
 windows_source_packages=(libsdl2:libsdl2-dev zlib:zlib1g-dev libzstd:libzstd-dev)
 test_build_packages=(googletest libcpp-httplib-dev libssl-dev pkg-config)
-sanitizer_packages=(clang libclang-rt-dev llvm)
-checking_packages=(clang-format clang-tidy shellcheck git glslang-tools wine wine64 xvfb xauth xdotool xclip openbox
-    wmctrl x11-apps netpbm openssl chromium gpg gpg-agent apt-utils)
+# Debian 12 and 13 both carry this release of LLVM, so the sanitizers and the style checks are the same on either.
+llvm_version=19
+sanitizer_packages=("clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version")
+checking_packages=("clang-format-$llvm_version" "clang-tidy-$llvm_version" shellcheck git glslang-tools wine wine64 xvfb
+    xauth xdotool xclip openbox wmctrl x11-apps netpbm openssl chromium gpg gpg-agent apt-utils)
 bench_packages=(libbenchmark-dev wrk nginx-light curl)
 
 need() {

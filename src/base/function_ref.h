@@ -13,8 +13,8 @@ template <typename Return, typename... Arguments>
 class FunctionRef<Return(Arguments...)> {
 public:
     template <typename Callable>
-    requires std::is_invocable_r_v<Return, const Callable&, Arguments...> FunctionRef(const Callable& callable)
-        : callable_(&callable), call_(callAs<Callable>) {}
+        requires std::is_invocable_r_v<Return, const Callable&, Arguments...>
+    FunctionRef(const Callable& callable) : callable_(&callable), call_(callAs<Callable>) {}
 
     Return operator()(Arguments... arguments) const { return call_(callable_, std::forward<Arguments>(arguments)...); }
 

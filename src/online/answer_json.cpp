@@ -25,9 +25,10 @@ struct Scalar {
 
 /// A number may come in quotes, with a fraction or with an exponent, as long as it is whole.
 bool store(const Scalar& value, std::uint32_t& field) {
-    const char* const last = value.text.data() + value.text.size();
+    const char* const first = value.text.data();
+    const char* const last = first + value.text.size();
     double number = 0;
-    const auto [end, error] = std::from_chars(value.text.data(), last, number);
+    const auto [end, error] = std::from_chars(first, last, number);
     const bool inRange = number >= 0 && number <= std::numeric_limits<std::uint32_t>::max();
     if (error != std::errc{} || end != last || !inRange || number != std::floor(number)) {
         return false;

@@ -13,7 +13,7 @@ namespace {
 /// What a program is made of. Each shader is the preamble and its body; the vertex shader has `instanceText` between.
 struct Recipe {
     const char* name;
-    ProgramSlot Programs::*slot;
+    ProgramSlot Programs::* slot;
     std::string_view preamble = shaders::scenePreamble;
     std::string_view instanceText = "";
     std::string_view vertexBody;
@@ -69,9 +69,15 @@ GLuint compileShader(const GlFunctions& gl, const Recipe& recipe, GLenum type) {
         return 0;
     }
     const bool isVertex = type == GL_VERTEX_SHADER;
-    const std::array texts{recipe.preamble.data(), isVertex ? recipe.instanceText.data() : "",
-                           isVertex ? recipe.vertexBody.data() : recipe.fragmentBody.data()};
-    gl.ShaderSource(shader, texts.size(), texts.data(), nullptr);
+    const std::array<std::string_view, 3> parts{recipe.preamble, isVertex ? recipe.instanceText : "",
+                                                isVertex ? recipe.vertexBody : recipe.fragmentBody};
+    std::array<const GLchar*, parts.size()> texts{};
+    std::array<GLint, parts.size()> lengths{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        texts[i] = parts[i].data();
+        lengths[i] = static_cast<GLint>(parts[i].size());
+    }
+    gl.ShaderSource(shader, texts.size(), texts.data(), lengths.data());
     gl.CompileShader(shader);
 
     GLint compiled = GL_FALSE;

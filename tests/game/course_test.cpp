@@ -65,11 +65,12 @@ TEST(CourseGenerator, NothingOfTheLastRaceOrOfThePlayersShapesTheRiver) {
 TEST(CourseGenerator, FallsAndTheFinishAreKeptClear) {
     for (std::uint32_t seed = 0; seed < seedCount; seed += 997) {
         const Course course = courseOf(riverAfter(RiverKind::alpine, seed), seed);
-        const auto isClear = [&course](float distance) {
-            return distance < course.length - 13 && std::ranges::none_of(course.falls(), [&](const Drop& fall) {
-                       return distance >= fall.distance - 8 && distance < fall.distance + 24;
-                   });
+        const auto nearAFall = [&course](float distance) {
+            return std::ranges::any_of(course.falls(), [&](const Drop& fall) {
+                return distance >= fall.distance - 8 && distance < fall.distance + 24;
+            });
         };
+        const auto isClear = [&](float distance) { return distance < course.length - 13 && !nearAFall(distance); };
         EXPECT_TRUE(std::ranges::all_of(course.teeth(), isClear, &Obstacle::distance)) << seed;
         EXPECT_TRUE(std::ranges::all_of(course.gems(), isClear, &Pickup::distance)) << seed;
     }

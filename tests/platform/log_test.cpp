@@ -39,7 +39,9 @@ TEST(Log, LinesFromSeveralThreadsStayWhole) {
         }
     };
     CaptureStderr();
-    { const std::jthread threads[] = {std::jthread(chatter), std::jthread(chatter), std::jthread(chatter)}; }
+    {
+        const std::jthread threads[] = {std::jthread(chatter), std::jthread(chatter), std::jthread(chatter)};
+    }
     std::istringstream lines(GetCapturedStderr());
     int wholeLines = 0;
     for (std::string line; std::getline(lines, line);) {

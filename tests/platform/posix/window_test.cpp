@@ -65,9 +65,8 @@ TEST_F(RealWindow, KeysAndClicksArriveAsInputs) {
     run(onWindow + "windowsize 800 400 mousemove --window %1 180 100");
     ASSERT_TRUE(pumpUntil([&] { return drawableSize(platform) == PixelSize{800, 400}; }));
     run(onWindow + "mousemove --window %1 400 200");
-    ASSERT_TRUE(pumpUntil([&] {
-        return !inputs.empty() && inputs.back() == InputEvent{EventKind::pointerMove, 0, 640, 400};
-    }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !inputs.empty() && inputs.back() == InputEvent{EventKind::pointerMove, 0, 640, 400}; }));
     expectInputs("xdotool click 3 click 1",
                  {{EventKind::pointerPress, 1, 640, 400}, {EventKind::pointerRelease, 1, 640, 400}});
 }

@@ -64,6 +64,7 @@ Model modelOf(Mesh mesh) {
 
 std::vector<Model> catalogueModels() {
     std::vector<Model> models;
+    models.reserve(meshCatalogue.size());
     for (std::size_t row = 0; row < meshCatalogue.size(); ++row) {
         models.push_back(modelOf(static_cast<Mesh>(row)));
     }
