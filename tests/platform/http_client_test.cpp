@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <future>
+#include <tuple>
+#include <vector>
 
 namespace kestrovane {
 namespace {
@@ -42,7 +44,7 @@ TEST(BodyDecoder, FillsItsBufferExactlyHoweverTheBytesAreSplit) {
     };
     for (const auto& [coding, coded] : cases) {
         for (std::size_t split = 0; split < coded.size(); ++split) {
-            const auto decodeInto = [&, coding = coding, coded = coded](std::span<char> buffer) {
+            const auto decodeInto = [&](std::span<char> buffer) {
                 BodyDecoder decoder(coding, buffer);
                 decoder.feed(coded.substr(0, split));
                 decoder.feed(coded.substr(split));
@@ -84,18 +86,27 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
     using enum HttpFailure;
     const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     const std::string promised = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n";
+    // Wine's WinHTTP takes some cuts for the answer's end and hands back what came before them.
+    enum class UnderWine {
+        asTold,
+        cut,
+        // Wine 8 takes a reset for the end only when it has read the bytes before it, and that is down to chance;
+        // Wine 10 never does.
+        cutOrAsTold,
+    };
     const struct {
         const char* name;
         ScriptedAnswer answer;
-        HttpAnswer expected;
-        std::optional<std::string_view> underWine; ///< Its WinHTTP takes this cut for the answer's end.
+        HttpAnswer told;
+        UnderWine underWine = UnderWine::asTold;
+        std::string_view cut = ""; ///< The body before the cut.
     } cases[] = {
         {"chunks", {chunked + "2\r\nab\r\n1;x=y\r\nc\r\n0\r\n\r\n"}, {none, 200, "abc"}},
         {"until the close", {"HTTP/1.1 200 OK\r\n\r\nabc", Afterwards::close}, {none, 200, "abc"}},
         {"redirect", scriptedAnswer(302, "moved", "Location: /elsewhere\r\n"), {none, 302, "moved"}},
         {"challenge", scriptedAnswer(401, "", "WWW-Authenticate: Basic realm=\"r\"\r\n"), {none, 401, ""}},
         {"no head", {"", Afterwards::close}, {noAnswer}},
-        {"half a head", {"HTTP/1.1 200 OK\r\nConte", Afterwards::close}, {noAnswer}, ""},
+        {"half a head", {"HTTP/1.1 200 OK\r\nConte", Afterwards::close}, {noAnswer}, UnderWine::cut},
         {"not HTTP", {"SSH-2.0-Other\r\n\r\n", Afterwards::close}, {noAnswer}},
         {"unknown coding", scriptedAnswer(200, "abc", "Content-Encoding: br\r\n"), {unsupportedCoding}},
         {"oversized", scriptedAnswer(200, plain), {bodyTooLarge}},
@@ -104,18 +115,26 @@ TEST(HttpClient, TellsEachKindOfAnswerAndFailure) {
         {"half a gzip", scriptedAnswer(200, gzipped.substr(0, 14), "Content-Encoding: gzip\r\n"), {brokenBody}},
         {"short body", {promised + "abc", Afterwards::close}, {brokenBody}},
         {"reset in a body", {promised + "abc", Afterwards::reset}, {brokenBody}},
-        {"bad chunk size", {chunked + "2\r\nab\r\nzz\r\n", Afterwards::close}, {badChunks}, "ab"},
-        {"chunks end early", {chunked + "5\r\nab", Afterwards::close}, {badChunks}, "ab"},
-        {"reset in a chunk", {chunked + "5\r\nab", Afterwards::reset}, {brokenBody}, "ab"},
+        {"bad chunk size", {chunked + "2\r\nab\r\nzz\r\n", Afterwards::close}, {badChunks}, UnderWine::cut, "ab"},
+        {"chunks end early", {chunked + "5\r\nab", Afterwards::close}, {badChunks}, UnderWine::cut, "ab"},
+        {"reset in a chunk", {chunked + "5\r\nab", Afterwards::reset}, {brokenBody}, UnderWine::cutOrAsTold, "ab"},
     };
-    for (const auto& [name, answer, told, underWine] : cases) {
-        const HttpAnswer expected = windowsBuild && underWine ? HttpAnswer{none, 200, *underWine} : told;
+    const auto fields = [](const HttpAnswer& answer) { return std::tuple(answer.failure, answer.status, answer.body); };
+    for (const auto& [name, answer, told, underWine, cut] : cases) {
+        std::vector<HttpAnswer> right;
+        if (!windowsBuild || underWine != UnderWine::cut) {
+            right.push_back(told);
+        }
+        if (windowsBuild && underWine != UnderWine::asTold) {
+            right.push_back({none, 200, cut});
+        }
         ScriptedServer server({answer});
         HttpClient client;
         char buffer[64];
         const HttpAnswer got = postTo(client, server.origin(), buffer);
-        EXPECT_EQ(got.failure, expected.failure) << name;
-        EXPECT_EQ(std::pair(got.status, got.body), std::pair(expected.status, expected.body)) << name;
+        EXPECT_TRUE(std::ranges::any_of(right, [&](const HttpAnswer& one) { return fields(one) == fields(got); }))
+            << name << ": failure " << static_cast<int>(got.failure) << ", status " << got.status << ", body \""
+            << got.body << '"';
     }
 }
 
