@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // What the renderer asks of the driver, and how it takes the driver's failures and its caller's mistakes.
 
@@ -38,10 +38,12 @@ void raiseInvalidEnum() {
 GlPatch breakShaderWith(const char* word) {
     static const char* brokenWord = nullptr;
     brokenWord = word;
-    return glPatch("glShaderSource", [](GLuint shader, GLsizei, const GLchar* const* texts, const GLint*) {
-        const GLchar* const sources[] = {texts[0], texts[1], texts[2],
-                                         std::strstr(texts[2], brokenWord) ? "#error sabotaged\n" : ""};
-        realGlFunction<PFNGLSHADERSOURCEPROC>("glShaderSource")(shader, 4, sources, nullptr);
+    return glPatch("glShaderSource", [](GLuint shader, GLsizei, const GLchar* const* texts, const GLint* lengths) {
+        const std::string_view body(texts[2], static_cast<std::size_t>(lengths[2]));
+        const bool broken = body.find(brokenWord) != std::string_view::npos;
+        const GLchar* const sources[] = {texts[0], texts[1], texts[2], broken ? "#error sabotaged\n" : ""};
+        const GLint sizes[] = {lengths[0], lengths[1], lengths[2], -1}; // the last one ends at its zero
+        realGlFunction<PFNGLSHADERSOURCEPROC>("glShaderSource")(shader, 4, sources, sizes);
     });
 }
 
