@@ -117,6 +117,57 @@ export class Picture {
     }
 }
 
+/**
+ * What SDL's disk driver wrote in place of a sound card: stereo floats at 48 kHz. The driver sleeps a fixed time after
+ * each buffer, so a busy machine gets fewer samples a second than a card would take, and no clock can say how many
+ * there ought to be. What was heard can be told instead, in windows of 50 ms.
+ */
+export class Sound {
+    static frames = 2400;
+
+    constructor(bytes) {
+        this.samples = new Float32Array(bytes.buffer, bytes.byteOffset, Math.floor(bytes.length / 8) * 2);
+        this.windows = [];
+        for (let at = 0; at + 2 * Sound.frames <= this.samples.length; at += 2 * Sound.frames) {
+            this.windows.push(this.#measure(this.samples.subarray(at, at + 2 * Sound.frames)));
+        }
+    }
+
+    /** The energy of both channels together, and the share of it at 392 Hz, by Goertzel's algorithm. */
+    #measure(stereo) {
+        const cosine = 2 * Math.cos((2 * Math.PI * 392) / 48000);
+        let [now, before, energy] = [0, 0, 0];
+        for (let at = 0; at < stereo.length; at += 2) {
+            const sample = stereo[at] + stereo[at + 1];
+            energy += sample * sample;
+            const next = sample + cosine * now - before;
+            before = now;
+            now = next;
+        }
+        const power = now * now + before * before - cosine * now * before;
+        return { energy, share: (2 * power) / (Sound.frames * energy) };
+    }
+
+    /**
+     * The results jingle opens with 392 Hz alone for 5,616 frames, so that at least one window is more than half that
+     * tone, and each jingle makes one run of such windows. The water and the sounds of a race stay under a tenth.
+     */
+    jingles() {
+        const ringing = this.windows.map(({ share }) => share > 0.5);
+        return ringing.filter((rings, index) => rings && !ringing[index - 1]).length;
+    }
+
+    /** The windows of silence between the first sound and the last. Only the guide and the pause still the water. */
+    silences() {
+        const heard = this.windows.map(({ energy }) => energy > 0);
+        return heard.slice(heard.indexOf(true), heard.lastIndexOf(true)).filter((sounds) => !sounds).length;
+    }
+
+    get seconds() {
+        return this.samples.length / 2 / 48000;
+    }
+}
+
 /** A virtual screen with a window manager, so that focus, minimising, full screen and closing are all real. */
 export class Desktop {
     static async start(t) {

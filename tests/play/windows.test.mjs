@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { Desktop, Picture, gameFiles, launchGame, playGame, scratchFolder, until } from './harness.mjs';
+import { Desktop, Picture, Sound, gameFiles, launchGame, playGame, scratchFolder, until } from './harness.mjs';
 
 const phoneOrigin = 'http://127.0.0.1:8186';
 
@@ -23,23 +23,27 @@ async function raceState() {
     return (await fetch(`${phoneOrigin}/state`)).json();
 }
 
-/** A phone in the first seat. Each call pushes the stick forward, works the surge button and returns the state. */
+/** A phone in the first seat. Each call pushes the stick forward and returns the state. */
 function paddlingPhone() {
     let sequence = 0;
     return async () => {
-        const body = `1,42,${++sequence},0,-100,${sequence % 2}`;
+        const body = `1,42,${++sequence},0,-100,0`;
         const packet = { method: 'POST', headers: { Origin: phoneOrigin }, body };
         return (await fetch(`${phoneOrigin}/pad`, packet)).json();
     };
 }
 
-/** Starts a race and paddles until its results. Returns the first boat's time, 0 when it did not finish, and the race's. */
+/**
+ * Starts a race and paddles until its results. Returns the first boat's time, 0 when it did not finish. The key holds
+ * the stroke whenever the phone is late, as it may be on a busy machine, so that every run is the same race.
+ */
 async function raceOnce(window, paddle) {
     await window.press('Return');
+    await window.hold('w');
     await until('the race', async () => (await paddle()).phase === 'racing');
     await until('the results', async () => (await paddle()).phase === 'results', { seconds: 400, everyMs: 100 });
-    const { race } = await raceState();
-    return { finish: race.boats[0].finish, seconds: race.time };
+    await window.release('w');
+    return (await raceState()).race.boats[0].finish;
 }
 
 test('it imports only libraries that come with Windows', () => {
@@ -78,19 +82,20 @@ test('a race paddled from a phone is heard, and leaves its best time where no co
 
     const paddle = paddlingPhone();
     assert.deepEqual((await paddle()).busy, [true, false, false, false]);
-    // Nobody steers, so on a bad day the race closes before the boat is home.
-    const races = [await raceOnce(window, paddle)];
-    if (!races[0].finish) races.push(await raceOnce(window, paddle));
-    const { finish } = races.at(-1);
-    const raced = races.reduce((seconds, race) => seconds + race.seconds, 0);
+    const finish = await raceOnce(window, paddle);
+    assert.ok(finish > 0, 'the boat was not home when the race closed');
+    // The race ends in the results jingle, which only a sound that went on through the race holds.
+    const listen = () => new Sound(fs.readFileSync(sound));
+    await until('the jingle of the results', () => listen().jingles() > 0, { everyMs: 500 });
 
     await window.close();
     assert.equal(await game.exit, 0, game.err);
     const saved = fs.readFileSync(path.join(data, 'Kestrovane/23861.txt'), 'latin1');
     assert.equal(saved, `${finish.toFixed(6)} 0.000000 0.000000\n`);
 
-    const bytes = fs.readFileSync(sound);
-    const samples = new Float32Array(bytes.buffer, bytes.byteOffset, Math.floor(bytes.length / 4));
-    assert.ok(samples.length > 2 * 48000 * raced, `${samples.length} samples are fewer than ${raced} s of racing`);
-    assert.ok(samples.some((sample) => sample !== 0) && samples.every((sample) => Math.abs(sample) < 1));
+    const played = listen();
+    t.diagnostic(`${played.jingles()} jingle(s) in ${played.seconds.toFixed(1)} s of sound, home in ${finish} s`);
+    assert.equal(played.jingles(), 1);
+    assert.equal(played.silences(), 0, 'the sound fell silent for a while');
+    assert.ok(played.samples.every((sample) => Math.abs(sample) < 1), 'a sample is not a number from -1 to 1');
 });
