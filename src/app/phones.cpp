@@ -1,6 +1,7 @@
 #include "app/phones.h"
 
 #include "base/maths.h"
+#include "game/controls.h"
 #include "game/ranking.h"
 
 #include <cmath>
@@ -56,14 +57,11 @@ void takePhoneControls(GameState& state, PhoneHub& hub, std::int64_t nowMs) {
     }
     state.phonesConnected = 0;
     for (std::size_t seat = 0; seat < phoneSeatCount; ++seat) {
-        const PadControls pad = takeSeatControls(hub, seat, nowMs);
+        const auto [pad, strokePressed, usePressed] = takeSeatControls(hub, seat, nowMs);
         state.phoneControls[seat] = {.stickX = pad.x, .stickY = pad.z, .surge = pad.stroke, .useItem = pad.use};
         state.phonesConnected += isSeatConnected(hub, seat, nowMs) ? 1 : 0;
-        // This frame may run no step, and the hub has now forgotten the press.
-        if (state.phase == Phase::racing) {
-            state.pendingPresses[seat].surge |= pad.stroke;
-            state.pendingPresses[seat].useItem |= pad.use;
-        }
+        // The hub has now forgotten the press, and the last step may have seen the button held.
+        latchPress(state, seat, {.surge = strokePressed, .useItem = usePressed});
     }
 }
 

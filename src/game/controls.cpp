@@ -78,6 +78,8 @@ void latchSurge(GameState& state, std::size_t player) {
     }
 }
 
+} // namespace
+
 void latchPress(GameState& state, std::size_t player, const BoatInput& press) {
     if (state.phase != Phase::racing) {
         return;
@@ -87,8 +89,6 @@ void latchPress(GameState& state, std::size_t player, const BoatInput& press) {
     }
     state.pendingPresses[player].useItem |= press.useItem;
 }
-
-} // namespace
 
 Inputs sampleLocalControls(const GameState& state) {
     Inputs inputs;

@@ -10,7 +10,11 @@ Inputs sampleLocalControls(const GameState& state);
 /// The player whom the pad in `slot` drives.
 std::size_t padPlayer(const LocalSetup& setup, std::size_t slot);
 
-/// While racing, keeps a new press of anyone's surge or item key for the next fixed step.
+/// While racing, keeps a new press of `player`'s surge or item button for the next fixed step, which takes it for a
+/// new press even if the last step saw the button held.
+void latchPress(GameState& state, std::size_t player, const BoatInput& press);
+
+/// The same for a new press of anyone's surge or item key.
 void latchKeyPress(GameState& state, Key key);
 
 /// The same for a button of the pad that drives `player`.

@@ -4,7 +4,7 @@
 
 namespace kestrovane {
 
-PadControls takeSeatControls(PhoneHub& hub, std::size_t seat, std::int64_t nowMs) {
+SeatControls takeSeatControls(PhoneHub& hub, std::size_t seat, std::int64_t nowMs) {
     const std::lock_guard held(hub.hubLock);
     return takeControls(hub.seats[seat], nowMs);
 }

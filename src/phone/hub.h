@@ -28,7 +28,7 @@ struct PhoneHub {
 // The game's side. Each takes the lock for one copy, and `nowMs` is `monotonicMs`.
 
 /// A seat's controls for this frame, with any press since the last one. None once its phone has gone quiet.
-PadControls takeSeatControls(PhoneHub& hub, std::size_t seat, std::int64_t nowMs);
+SeatControls takeSeatControls(PhoneHub& hub, std::size_t seat, std::int64_t nowMs);
 
 bool isSeatConnected(PhoneHub& hub, std::size_t seat, std::int64_t nowMs);
 

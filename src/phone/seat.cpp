@@ -44,14 +44,16 @@ bool applyPadPacket(SeatSlot& seat, const PadPacket& packet, std::int64_t nowMs)
     return true;
 }
 
-PadControls takeControls(SeatSlot& seat, std::int64_t nowMs) {
+SeatControls takeControls(SeatSlot& seat, std::int64_t nowMs) {
     if (!heardWithin(seat, seatFreshMs, nowMs)) {
         return {};
     }
-    PadControls controls = seat.held;
-    controls.stroke |= std::exchange(seat.strokeLatch, false);
-    controls.use |= std::exchange(seat.useLatch, false);
-    return controls;
+    SeatControls taken{.controls = seat.held,
+                       .strokePressed = std::exchange(seat.strokeLatch, false),
+                       .usePressed = std::exchange(seat.useLatch, false)};
+    taken.controls.stroke |= taken.strokePressed;
+    taken.controls.use |= taken.usePressed;
+    return taken;
 }
 
 } // namespace kestrovane

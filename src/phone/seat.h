@@ -25,6 +25,15 @@ struct PadControls {
     bool operator==(const PadControls&) const = default;
 };
 
+/// One frame's worth of a seat.
+struct SeatControls {
+    PadControls controls;       ///< As held, with a press since the last frame counted as held.
+    bool strokePressed = false; ///< The surge button went down since the last frame, whether or not it is up again.
+    bool usePressed = false;
+
+    bool operator==(const SeatControls&) const = default;
+};
+
 /// What a phone sends about ten times a second.
 struct PadPacket {
     std::size_t seat = 0;     ///< From 0.
@@ -51,6 +60,6 @@ bool isSeatBusy(const SeatSlot& seat, std::int64_t nowMs);
 bool applyPadPacket(SeatSlot& seat, const PadPacket& packet, std::int64_t nowMs);
 
 /// The controls for one frame, which uses up the latched presses. A stale seat gives none and keeps its latches.
-PadControls takeControls(SeatSlot& seat, std::int64_t nowMs);
+SeatControls takeControls(SeatSlot& seat, std::int64_t nowMs);
 
 } // namespace kestrovane

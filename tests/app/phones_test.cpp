@@ -77,6 +77,20 @@ TEST_F(Phones, ATapWaitsForTheNextStepButNotForTheStart) {
     EXPECT_TRUE(boat.boosting());
 }
 
+TEST_F(Phones, ATapInEveryFrameSurgesEachTimeTheSurgeHasRecharged) {
+    state.phase = Phase::racing;
+    const Boat& boat = state.race.boats[1];
+    int surges = 0;
+    // Frames as slow as the taps: each sees a press, and so each step sees the button held.
+    for (int frames = 0; frames < 40; ++frames) {
+        const float before = boat.surgeTimer;
+        tapBothButtons(1);
+        frame(0.05F);
+        surges += boat.surgeTimer > before ? 1 : 0;
+    }
+    EXPECT_EQ(surges, 3) << "at 0, 0.8 and 1.6 s";
+}
+
 TEST_F(Phones, AreToldTheRaceInWholeNumbers) {
     state.setup.river = RiverKind::canyon;
     restartRace(state);

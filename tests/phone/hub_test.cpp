@@ -22,7 +22,8 @@ protected:
     std::optional<PhoneState> leave(std::int64_t nowMs, std::uint32_t client, std::uint32_t seq) {
         return exchangeWithHub(hub_, PadPacket{.seat = seat, .client = client, .seq = seq, .leave = true}, nowMs);
     }
-    PadControls take(std::int64_t nowMs) { return takeSeatControls(hub_, seat, nowMs); }
+    PadControls take(std::int64_t nowMs) { return takeSeatControls(hub_, seat, nowMs).controls; }
+    SeatControls takeWithPresses(std::int64_t nowMs) { return takeSeatControls(hub_, seat, nowMs); }
     bool connected(std::int64_t nowMs) { return isSeatConnected(hub_, seat, nowMs); }
 
 private:
@@ -55,14 +56,15 @@ TEST_F(Seat, IgnoresLateAndRepeatedPackets) {
 TEST_F(Seat, ATapBetweenFramesIsSeenOnce) {
     send(0, anna, 1, {.stroke = true, .use = true});
     send(1, anna, 2);
-    EXPECT_EQ(take(2), (PadControls{.stroke = true, .use = true}));
-    EXPECT_EQ(take(3), PadControls{});
+    EXPECT_EQ(takeWithPresses(2), (SeatControls{{.stroke = true, .use = true}, true, true}));
+    EXPECT_EQ(takeWithPresses(3), SeatControls{});
 }
 
 TEST_F(Seat, AHeldButtonIsOnePressUntilThePhoneGoesQuiet) {
     send(0, anna, 1, {.use = true});
     take(0);
     send(105, anna, 2, {.use = true});
+    EXPECT_EQ(takeWithPresses(105), (SeatControls{.controls = {.use = true}})) << "held, and not pressed again";
     send(210, anna, 3);
     EXPECT_FALSE(take(210).use);
 

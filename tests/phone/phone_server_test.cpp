@@ -114,7 +114,7 @@ TEST_F(PhoneServer, SeatsAPhoneAndTurnsAwayTheNext) {
     EXPECT_EQ(request("POST /pad", originLine() + "Transfer-Encoding: chunked\r\n",
                       "7\r\n2,42,1,\r\n8\r\n-50,25,2\r\n0\r\n\r\n"),
               stateAnswer("false,true,false,false"));
-    EXPECT_EQ(takeSeatControls(hub, 1, beforeMs), (PadControls{.x = -0.5F, .z = 0.25F, .use = true}));
+    EXPECT_EQ(takeSeatControls(hub, 1, beforeMs).controls, (PadControls{.x = -0.5F, .z = 0.25F, .use = true}));
 
     // Heard from in the future, so that the seat stays held however slowly this runs.
     exchangeWithHub(hub, PadPacket{.seat = 1, .client = 42, .seq = 2}, beforeMs + 3'600'000);

@@ -52,6 +52,14 @@ class Phone {
     text = (selector) => this.page.textContent(selector);
     shows = (selector, pattern) =>
         until(`${pattern} in ${selector}`, async () => pattern.test(await this.text(selector)));
+
+    /** Each pattern in its element at one look. A poll that runs late shows "Reconnecting…" for a while. */
+    async showsAll(patterns) {
+        const [selectors, wanted] = [Object.keys(patterns), Object.values(patterns)];
+        const look = (all) => all.map((selector) => document.querySelector(selector).textContent);
+        const shown = async () => (await this.page.evaluate(look, selectors)).every((text, at) => wanted[at].test(text));
+        await until(selectors.map((selector, at) => `${wanted[at]} in ${selector}`).join(' and '), shown);
+    }
     choose = (seat) => this.page.tap(seatButton(seat));
 
     /** Puts a finger down, or moves it, at an offset from an element's centre in shares of its size. */
@@ -135,16 +143,14 @@ test('phones play through the paddle page', async (t) => {
         await ben.choose(1);
         await until('the refusal', () => ben.packets.some(({ status }) => status === 409));
         await ben.page.unroute('**/state');
-        await ben.shows(seatButton(1), /Taken/);
-        assert.equal(await ben.text('#status'), 'Canoe in use');
+        await ben.showsAll({ [seatButton(1)]: /Taken/, '#status': /^Canoe in use$/ });
         assert.ok(await ben.page.isDisabled(seatButton(1)));
     });
 
     await t.test('the race shows on both, though only one has a player', async () => {
         await ben.choose(3);
         await window.press('Return');
-        await ben.shows('#message', /^Ask the host for 3 players$/);
-        assert.equal(await ben.text('#status'), 'CPU seat');
+        await ben.showsAll({ '#message': /^Ask the host for 3 players$/, '#status': /^CPU seat$/ });
         await anna.shows('#status', /^Racing$/);
         assert.match(await anna.text('#place'), /^P1 {2}· {2}(1st|2nd|3rd|4th)$/);
         assert.match(await anna.text('#progress'), /^\d+ m left$/);
@@ -164,10 +170,18 @@ test('phones play through the paddle page', async (t) => {
 
     await t.test('one thumb steers while the other surges', async () => {
         await anna.sends({ x: -71, z: -71 }, () => anna.touch('#stick', -0.3, -0.3));
-        await anna.sends({ x: -71, z: -71, buttons: 1 }, () => anna.tap('#stroke'));
+        // The recharge shows for less than a second, which a busy machine may spend between two looks at the page.
+        await anna.page.evaluate(() => {
+            const recharge = byId('recharge');
+            window.recharges = [];
+            const note = () => recharges.push(recharge.textContent);
+            new MutationObserver(note).observe(recharge, { childList: true, characterData: true, subtree: true });
+        });
+        const surged = () => anna.page.evaluate(() => recharges.some((text) => /^0\.\d s$/.test(text)));
+        // Each tap reaches the game before the next, so that none is still on its way when the item is used.
         await until('a surge', async () => {
-            await anna.tap('#stroke');
-            return /^0\.\d s$/.test(await anna.text('#recharge'));
+            await anna.sends({ x: -71, z: -71, buttons: 1 }, () => anna.tap('#stroke'));
+            return surged();
         });
         await anna.sends({ x: -71, buttons: 2 }, () => anna.tap('#use'));
         await anna.sends({ x: 100, z: 0, buttons: 0 }, () => anna.touch('#stick', 0.9, 0));
