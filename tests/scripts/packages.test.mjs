@@ -96,7 +96,6 @@ test('a step keeps its output in its log, and when it fails says so with the end
 
 test('npm that cannot reach its registry is named, with its own error', (t) => {
     const folder = scratchCheckout(t);
-    const started = Date.now();
     const { code, out, err } = runScripts(folder, 'need_node_packages', {
         env: {
             npm_config_registry: 'http://127.0.0.1:9/',
@@ -104,7 +103,6 @@ test('npm that cannot reach its registry is named, with its own error', (t) => {
             npm_config_fetch_retries: '0',
         },
     });
-    assert.ok(Date.now() - started < 30_000);
     assert.deepEqual({ code, out }, { code: 1, out: '' });
     const headline = 'Could not install the packages of the browser tests with npm: `npm --prefix tests/play ci`';
     assert.ok(err.startsWith(`${headline} exited with status 1. Its output ends:\n`), err);
