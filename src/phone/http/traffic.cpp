@@ -13,6 +13,9 @@ constexpr std::int64_t maxWaitMs = 10; ///< Also how soon a stop request is seen
 constexpr int noProgressSleepMs = 5;
 constexpr std::int64_t acceptBackoffNs = 10 * nsPerMs;
 constexpr std::size_t maxReadBytes = 8192;
+/// Small enough for a socket that is ready to write to take whole. Wine 10, handed more than that, has been seen to
+/// drop some of it now and then, deep inside a long answer.
+constexpr std::size_t maxSendBytes = 4096;
 
 struct PollSet {
     static constexpr std::size_t capacity = maxConnections + 1;
@@ -73,7 +76,8 @@ void refillOutput(Connection& connection) {
 }
 
 bool send(HttpServer& server, Connection& connection, std::int64_t nowNs) {
-    const Transfer transfer = sendBytes(connection.clientSocket, connection.sendBuffer.waiting());
+    const Transfer transfer =
+        sendBytes(connection.clientSocket, connection.sendBuffer.waiting().substr(0, maxSendBytes));
     if (transfer.status == TransferStatus::moved) {
         connection.sendBuffer.pop(transfer.bytes);
         connection.lastActivityNs = nowNs;
