@@ -89,9 +89,13 @@ TEST_F(RealWindow, TheClipboardIsSharedWithOtherPrograms) {
     ASSERT_TRUE(setClipboardText(clipboard, "room=KV2345 ☺"));
     run("test \"$(xclip -out -selection clipboard)\" = 'room=KV2345 ☺'");
 
+    // SDL waits a second for the owner to answer, and then takes the clipboard for itself, so the text is offered
+    // anew until it has been read.
     std::array<char, 8> buffer{};
-    run("printf 12345678 | xclip -selection clipboard 2>/dev/null >&2");
-    EXPECT_TRUE(pumpUntil([&] { return getClipboardText(clipboard, buffer) == "12345678"; }));
+    EXPECT_TRUE(pumpUntil([&] {
+        run("printf 12345678 | xclip -selection clipboard 2>/dev/null >&2");
+        return getClipboardText(clipboard, buffer) == "12345678";
+    }));
 
     ASSERT_TRUE(setClipboardText(clipboard, "abcdefghi"));
     EXPECT_EQ(getClipboardText(clipboard, buffer), "");
