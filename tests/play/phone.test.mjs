@@ -138,7 +138,8 @@ test('phones play through the paddle page', async (t) => {
         // Cut off from the news, the second phone still offers the seat.
         await ben.page.route('**/state', (route) => route.abort());
         await ben.shows('#status', /^Reconnecting…$/);
-        await anna.choose(1);
+        // The page shows the seat at once; the game has it only once it has answered.
+        await anna.sends({ seat: 1 }, () => anna.choose(1));
         await anna.shows('#status', /^Waiting for start$/);
         await ben.choose(1);
         await until('the refusal', () => ben.packets.some(({ status }) => status === 409));
