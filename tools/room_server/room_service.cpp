@@ -1,13 +1,9 @@
 #include "room_server/room_service.h"
 
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
+#include "room_server/top_fields.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-
-#include <map>
-#include <set>
-#include <string>
 
 namespace kestrovane::standin {
 namespace {
@@ -17,71 +13,6 @@ constexpr std::size_t host = 0;
 Reply refusal(int status, const std::string& reason) {
     return {status, R"({"error":")" + reason + R"("})"};
 }
-
-/// The texts and whole numbers at the top of a JSON object. A key that comes twice counts once, as it came first.
-class TopFields : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TopFields> {
-public:
-    bool isObject() const { return isObject_; }
-
-    std::string text(const std::string& key) const {
-        const auto found = texts_.find(key);
-        return found == texts_.end() ? "" : found->second;
-    }
-
-    std::uint32_t number(const std::string& key) const {
-        const auto found = numbers_.find(key);
-        return found == numbers_.end() ? 0 : found->second;
-    }
-
-    // NOLINTBEGIN(readability-identifier-naming): the reader chooses these names.
-    bool Default() { return true; } // any other value, nested or not, is skipped
-    bool StartObject() {
-        isObject_ = isObject_ || depth_ == 0;
-        return descend();
-    }
-    bool EndObject(unsigned) { return ascend(); }
-    bool StartArray() { return descend(); }
-    bool EndArray(unsigned) { return ascend(); }
-    bool Key(const char* text, unsigned size, bool) {
-        if (depth_ == 1) {
-            key_.assign(text, size);
-            keyIsNew_ = seen_.insert(key_).second;
-        }
-        return true;
-    }
-    bool String(const char* text, unsigned size, bool) {
-        if (atTop()) {
-            texts_.emplace(key_, std::string(text, size));
-        }
-        return true;
-    }
-    bool Uint(unsigned number) {
-        if (atTop()) {
-            numbers_.emplace(key_, number);
-        }
-        return true;
-    }
-    // NOLINTEND(readability-identifier-naming)
-
-private:
-    bool descend() {
-        ++depth_;
-        return true;
-    }
-    bool ascend() {
-        --depth_;
-        return true;
-    }
-    bool atTop() const { return depth_ == 1 && keyIsNew_; }
-
-    int depth_ = 0;
-    bool isObject_ = false;
-    std::string key_;
-    bool keyIsNew_ = false;
-    std::set<std::string> seen_;
-    std::map<std::string, std::string> texts_;
-    std::map<std::string, std::uint32_t> numbers_;
-};
 
 } // namespace
 
@@ -98,13 +29,11 @@ struct RoomService::Request {
 Reply RoomService::handle(std::string_view body, double nowSeconds) {
     dropAbsentees(nowSeconds);
 
-    TopFields json;
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(body.data(), body.size());
-    if (reader.Parse<rapidjson::kParseIterativeFlag>(bytes, json).IsError() || !json.isObject()) {
+    const std::optional<TopFields> json = readTopFields(body);
+    if (!json) {
         return refusal(400, "not a JSON object");
     }
-    const Request request(json);
+    const Request request(*json);
     if (request.course > 2 || request.seed > 999'999) {
         return refusal(400, "no such river");
     }
