@@ -123,7 +123,9 @@ export class Picture {
  * there ought to be. What was heard can be told instead, in windows of 50 ms.
  */
 export class Sound {
-    static frames = 2400;
+    static rate = 48000;
+    static frames = 2400; // a window
+    static jingleHz = 392; // the results jingle's first note
 
     constructor(bytes) {
         this.samples = new Float32Array(bytes.buffer, bytes.byteOffset, Math.floor(bytes.length / 8) * 2);
@@ -135,7 +137,7 @@ export class Sound {
 
     /** The energy of both channels together, and the share of it at 392 Hz, by Goertzel's algorithm. */
     #measure(stereo) {
-        const cosine = 2 * Math.cos((2 * Math.PI * 392) / 48000);
+        const cosine = 2 * Math.cos((2 * Math.PI * Sound.jingleHz) / Sound.rate);
         let [now, before, energy] = [0, 0, 0];
         for (let at = 0; at < stereo.length; at += 2) {
             const sample = stereo[at] + stereo[at + 1];
@@ -164,7 +166,7 @@ export class Sound {
     }
 
     get seconds() {
-        return this.samples.length / 2 / 48000;
+        return this.samples.length / 2 / Sound.rate;
     }
 }
 
